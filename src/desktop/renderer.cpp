@@ -1,0 +1,54 @@
+#include "desktop/renderer.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace morvel {
+namespace {
+
+/// The drawings from the last one that hides the whole window, if there is one.
+std::optional<std::span<const FlatDrawing>> from_last_cover(std::span<const FlatDrawing> drawings,
+                                                            Vec2 window) {
+  for (std::size_t i = drawings.size(); i-- > 0;) {
+    const auto* drawn = std::get_if<DrawnSprite>(&drawings[i]);
+    if (!drawn || drawn->sprite->kind != Sprite::Kind::Backdrop || drawn->tint.alpha < 1) continue;
+    const Rect covered = drawn->sprite->bounds(drawn->at, drawn->scale).grown({0.5, 0.5});
+    if (covered.contains({}) && covered.contains(window)) return drawings.subspan(i);
+  }
+  return {};
+}
+
+}  // namespace
+
+void Renderer::draw(const DrawList& picture, Vec2 window) {
+  pipeline.draw_calls = 0;
+  glViewport(0, 0, static_cast<GLsizei>(window.x), static_cast<GLsizei>(window.y));
+
+  const auto gui = from_last_cover(picture.gui, window);
+  if (!gui) {
+    const auto room = from_last_cover(picture.room, window);
+    if (!room) glClear(GL_COLOR_BUFFER_BIT);
+    flat.draw(room.value_or(picture.room), window, interpolate);
+    scene.draw(picture, interpolate);
+  }
+  flat.draw(gui.value_or(picture.gui), window, interpolate);
+  textures.end_frame();
+}
+
+OwnedSurface Renderer::read_back(Vec2 window) {
+  const int width = static_cast<int>(window.x);
+  const int height = static_cast<int>(window.y);
+  const OwnedSurface image{
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+  if (!image) return {};
+  auto* pixels = static_cast<Uint32*>(image->pixels);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  // OpenGL counts its rows from the bottom.
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(pixels + y * width, pixels + (y + 1) * width,
+                     pixels + (height - 1 - y) * width);
+  }
+  return OwnedSurface{SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB24, 0)};
+}
+
+}  // namespace morvel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+
+#include "desktop/flat_renderer.h"
+#include "desktop/scene_renderer.h"
+
+namespace morvel {
+
+/// Turns a draw list into pixels in the current OpenGL context.
+class Renderer {
+ public:
+  Renderer(const std::filesystem::path& images, const Typefaces& typefaces)
+      : textures(images), flat(pipeline, textures, typefaces), scene(pipeline, textures) {}
+
+  void draw(const DrawList& picture, Vec2 window);
+  /// The pixels just drawn. Null when there is no memory for them.
+  static OwnedSurface read_back(Vec2 window);
+
+  /// Of the last picture.
+  int draw_calls() const { return pipeline.draw_calls; }
+
+  bool interpolate = true;
+
+ private:
+  GlPipeline pipeline;
+  TextureCache textures;
+  FlatRenderer flat;
+  SceneRenderer scene;
+};
+
+}  // namespace morvel

@@ -1,0 +1,67 @@
+#include "desktop/scene_renderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace morvel {
+namespace {
+
+glm::vec3 vector_of(Vec3 v) { return {v.x, v.y, v.z}; }
+
+glm::mat4 transform_of(const Projection& view) {
+  const glm::mat4 lens = glm::perspectiveLH_NO(radians(view.field_of_view), view.aspect,
+                                               view.near_plane, view.far_plane);
+  return lens * glm::lookAtLH(vector_of(view.eye), vector_of(view.target), glm::vec3{0, 0, 1});
+}
+
+float brightness(glm::vec3 point, glm::vec3 normal, const Lighting& lighting) {
+  const glm::vec3 to_light = vector_of(lighting.position) - point;
+  const float distance = glm::length(to_light);
+  const bool reached = distance > 0 && distance <= lighting.range;
+  const float direct = reached ? std::max(glm::dot(normal, to_light) / distance, 0.0f) : 0;
+  return std::min(static_cast<float>(lighting.ambient) + direct, 1.0f);
+}
+
+}  // namespace
+
+void SceneRenderer::draw(const DrawList& picture, bool interpolate) {
+  if (picture.faces.empty()) return;
+  for (Batch& batch : batches) batch.triangles.clear();
+  for (const Face& face : picture.faces) add(face, picture.lighting);
+
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(picture.depth_writes);
+  glDisable(GL_BLEND);
+  pipeline.set_transform(transform_of(picture.projection));
+  for (const bool translucent : {false, true}) {
+    for (const Batch& batch : batches) {
+      if (batch.translucent != translucent || batch.triangles.empty()) continue;
+      textures.board(*batch.texture).bind(interpolate);
+      pipeline.draw(batch.triangles);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::add(const Face& face, const Lighting& lighting) {
+  const bool translucent = face.tint.alpha < 1;
+  auto batch = std::ranges::find_if(batches, [&](const Batch& candidate) {
+    return candidate.texture == face.texture && candidate.translucent == translucent;
+  });
+  if (batch == batches.end()) batch = batches.insert(batch, {face.texture, translucent});
+
+  constexpr glm::vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::array<Vertex, 4> corners;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const glm::vec3 point = vector_of(face.corners[i]);
+    const float light = face.lit ? brightness(point, vector_of(face.normal), lighting) : 1;
+    corners[i] = {point, uvs[i], premultiplied(face.tint) * glm::vec4{light, light, light, 1}};
+  }
+  add_polygon(batch->triangles, corners);
+}
+
+}  // namespace morvel

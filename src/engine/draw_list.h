@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/color.h"
+#include "engine/geometry.h"
+
+namespace morvel {
+
+// Flat drawing, in window pixels.
+
+struct DrawnSprite {
+  const Sprite* sprite;
+  int frame;
+  Vec2 at;
+  Vec2 scale;
+  double angle;
+  Color tint;
+};
+
+/// One line of text.
+struct DrawnText {
+  std::string text;
+  Font font;
+  Rect bounds;
+  Color color;
+};
+
+enum class Blend {
+  Normal,
+  Inverse,  // the colour times the inverse of what lies beneath
+};
+
+/// A filled convex polygon.
+struct DrawnShape {
+  std::vector<Vec2> corners;
+  Color color;
+  Blend blend;
+};
+
+using FlatDrawing = std::variant<DrawnSprite, DrawnText, DrawnShape>;
+
+// The 3D scene, in world units. The axes are left-handed, with z up.
+
+struct Projection {
+  Vec3 eye;
+  Vec3 target;
+  double field_of_view = 40;  // vertical, in degrees
+  double aspect = 1;
+  double near_plane = 1;
+  double far_plane = 1;
+};
+
+struct Lighting {
+  Vec3 position;  // of the one white point light
+  double range = 0;
+  double ambient = 0;
+};
+
+/// A textured rectangle that faces along one axis.
+struct Face {
+  const Texture* texture;
+  std::array<Vec3, 4> corners;  // the texture's top left, top right, bottom right, bottom left
+  Vec3 normal;
+  Color tint;
+  bool lit;
+};
+
+/// One picture, from back to front.
+struct DrawList {
+  std::vector<FlatDrawing> room;
+
+  Projection projection;
+  Lighting lighting;
+  bool depth_writes = true;
+  std::vector<Face> faces;
+
+  std::vector<FlatDrawing> gui;
+};
+
+}  // namespace morvel

@@ -1,0 +1,29 @@
+#include "engine/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace morvel {
+
+std::string number_text(double value) {
+  if (value == 0) return "0";    // never "-0"
+  std::array<char, 320> digits;  // the largest double has 309
+  const int decimals = value == std::floor(value) ? 0 : 2;
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                     std::chars_format::fixed, decimals);
+  return {digits.data(), written.ptr};
+}
+
+double leading_number(std::string_view text) {
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  return std::isfinite(value) ? value : 0;
+}
+
+int whole_within(double value, int lowest, int highest) {
+  return static_cast<int>(std::fmin(std::fmax(value, lowest), highest));
+}
+
+}  // namespace morvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/canvas.h"
+#include "engine/draw_list.h"
+
+namespace morvel {
+
+struct Box {
+  Vec3 low;
+  Vec3 high;
+};
+
+/// The faces of a box, by the way they look.
+enum class Side { PlusX, PlusY, MinusX, MinusY, Top, Bottom };
+
+struct Surface {
+  const Texture& texture;  // spread once over each face
+  bool lit = false;
+  double alpha = 1;
+};
+
+/// Records what stands in the room: flat pictures at the back, and the 3D scene over them.
+class Scene {
+ public:
+  Scene(DrawList& list, Canvas backdrop) : flat(backdrop), list(list) {}
+
+  /// Nothing in 3D is drawn until there is a projection.
+  void look(const Projection& projection, const Lighting& lighting, bool depth_writes);
+  Vec3 eye() const { return list.projection.eye; }
+
+  /// A face that looks away from the eye is left out.
+  void face(const Box& box, Side side, const Surface& surface);
+  void box(const Box& box, const Surface& surface);
+
+  Canvas flat;
+  Color tint = white;  // multiplies every face drawn from now on
+
+ private:
+  DrawList& list;
+  bool projected = false;
+};
+
+}  // namespace morvel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "menus/controls.h"
+
+// The reset page, and the confirm screen that it shares with the deletion of a level.
+
+namespace morvel {
+
+template <Reset type>
+constexpr MenuRowKind reset_row(Text text, double top) {
+  return {text, top, Screen::Confirm, [](Game& game) { game.menus.resettype = type; }, false};
+}
+
+inline constexpr MenuRowKind settings_progreset = reset_row<Reset::Progress>(
+    {"Reset progress", "Restablecer el progreso", "Réinitialiser les progrès"}, 200);
+inline constexpr MenuRowKind settings_setreset = reset_row<Reset::Preferences>(
+    {"Reset preferences", "Reiniciar preferencias", "Réinitialiser les préférences"}, 264);
+inline constexpr MenuRowKind settings_allreset = reset_row<Reset::Everything>(
+    {"Full reset", "Reinicio completo", "Réinitialisation complète"}, 328);
+
+// Each of these keeps the purpose that the screen had when it opened: `led` is cleared on the way
+// out, while the screen still answers.
+
+/// The question.
+class newmenu_resetconfirm final : public Object {
+ public:
+  using Object::Object;
+
+  void draw_gui(Canvas& gui) const override;
+
+ private:
+  const bool led = game.userlevels.led;
+};
+
+class settings_confirmreset final : public TextButton {
+ public:
+  using TextButton::TextButton;
+
+  void mouse_release() override;
+
+ private:
+  Label label() const override;
+
+  const bool led = game.userlevels.led;
+};
+
+class settings_cancelreset final : public TextButton {
+ public:
+  using TextButton::TextButton;
+
+  void mouse_release() override;
+
+ private:
+  Label label() const override;
+
+  const bool led = game.userlevels.led;
+};
+
+}  // namespace morvel
