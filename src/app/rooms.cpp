@@ -36,8 +36,7 @@ std::vector<KindId> kind_order() {
       // step holds a paused cube, which must not undo the input delay of a cube just made.
       kind_id<obj_camera>(),
       // Age will not do for the cube, which is made anew at each restart: it announces the restart
-      // before the portals look, slides before the move queue asks whether it rests, and is
-      // replaced before the restart button ends the pause.
+      // before the portals look, and slides before the move queue asks whether it rests.
       kind_id<obj_playercube>(),
   };
 }

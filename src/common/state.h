@@ -64,7 +64,9 @@ struct ActivatorState {
 };
 
 struct WorldState {
+  // Values of `newspawndelay`.
   static constexpr int frozen = -1;
+  static constexpr int new_cube_delay = 1;
 
   bool spawned = false;
   Vec2 cube_position;
@@ -74,9 +76,9 @@ struct WorldState {
 
   double moves = 0;
   Direction movedir = Direction::None;
-  int newspawndelay = 1;  // the cube takes moves at 0; a new one counts up to 5 first
-  int bump = 0;           // frames into a bump
-  int onfloor = 0;        // each floor test takes 1 and each contact gives 1; at 0 the cube falls
+  int newspawndelay = new_cube_delay;  // the cube takes moves at 0; a new one counts up to 5 first
+  int bump = 0;                        // frames into a bump
+  int onfloor = 0;  // each floor test takes 1 and each contact gives 1; at 0 the cube falls
   bool specialperm = false;  // a portal has excused the next floor test
 
   Restart restart = Restart::None;

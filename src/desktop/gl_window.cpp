@@ -1,18 +1,14 @@
 #include "desktop/gl_window.h"
 
-#include <string_view>
-
 namespace morvel {
 
 GlWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+#ifdef __linux__
+  // Left to itself, SDL falls back on a driver that shows nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw PlatformError{"cannot open a display"};
-  // Left to itself SDL falls back on a driver that shows nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (driver == "offscreen" || driver == "dummy") {
-    SDL_SetError("no X11 or Wayland display was found");
-    throw PlatformError{"cannot open a display"};
-  }
 }
 
 GlWindow::GlWindow(const char* title, int width, int height) {

@@ -6,6 +6,47 @@
 #include "world/shapes.h"
 
 namespace morvel {
+namespace {
+
+struct CellLook {
+  const Texture* slab = nullptr;
+  void (*shape)(Scene& scene, Vec2 at, bool lit) = nullptr;
+};
+
+template <const Texture& top, const Texture& sides>
+void plate(Scene& scene, Vec2 at, bool lit) {
+  shapes::plate(scene, at, top, sides, false, lit);
+}
+
+template <const Texture& bars>
+void frame(Scene& scene, Vec2 at, bool lit) {
+  shapes::frame(scene, at, bars, lit);
+}
+
+constexpr CellLook edit_floor{.slab = &textures::floor};
+constexpr CellLook edit_defaultcube{.shape = shapes::solid_block};
+constexpr CellLook edit_unstablefloor{.slab = &textures::unstable_floor};
+constexpr CellLook edit_removefloor{};
+constexpr CellLook edit_bridge{.slab = &textures::bridge};
+constexpr CellLook edit_bridgetrigger{.shape = plate<textures::bridge, textures::bridge>};
+constexpr CellLook edit_player{
+    .shape = [](Scene& s, Vec2 at, bool) { shapes::player_cube(s, at); }};
+constexpr CellLook edit_finish{
+    .shape = [](Scene& s, Vec2 at, bool) { shapes::finish_cube(s, at); }};
+constexpr CellLook edit_portal{.shape = shapes::portal};
+constexpr CellLook edit_killcube{.shape = shapes::restart_cube};
+constexpr CellLook edit_oneuse{.shape = frame<textures::oneuse_frame>};
+constexpr CellLook edit_door{.shape = frame<textures::door_frame>};
+constexpr CellLook edit_doortrigger{
+    .shape = plate<textures::door_closed, textures::door_activator_side>};
+
+// By block code.
+constexpr CellLook looks[block_count] = {
+    edit_floor,         edit_defaultcube, edit_unstablefloor, edit_removefloor, edit_bridge,
+    edit_bridgetrigger, edit_player,      edit_finish,        edit_portal,      edit_killcube,
+    edit_oneuse,        edit_door,        edit_doortrigger};
+
+}  // namespace
 
 EditorCell::EditorCell(Game& game, Vec2 centre, Cell content) : Object(game), content(content) {
   position = centre;
@@ -38,25 +79,9 @@ void EditorCell::collisions() {
 }
 
 void EditorCell::draw(Scene& scene) const {
-  const bool lit = game.shell.lighting;
-  switch (content.block) {
-    case Block::Floor: return draw_slab(scene, textures::floor);
-    case Block::Solid: return shapes::solid_block(scene, position, lit);
-    case Block::UnstableFloor: return draw_slab(scene, textures::unstable_floor);
-    case Block::Empty: return;
-    case Block::Bridge: return draw_slab(scene, textures::bridge);
-    case Block::BridgeActivator:
-      return shapes::plate(scene, position, textures::bridge, textures::bridge, false, lit);
-    case Block::Player: return shapes::player_cube(scene, position);
-    case Block::Finish: return shapes::finish_cube(scene, position);
-    case Block::Portal: return shapes::portal(scene, position, lit);
-    case Block::RestartCube: return shapes::restart_cube(scene, position, lit);
-    case Block::OneUse: return shapes::frame(scene, position, textures::oneuse_frame, lit);
-    case Block::Door: return shapes::frame(scene, position, textures::door_frame, lit);
-    case Block::DoorActivator:
-      return shapes::plate(scene, position, textures::door_closed, textures::door_activator_side,
-                           false, lit);
-  }
+  const CellLook& look = looks[static_cast<int>(content.block)];
+  if (look.slab) draw_slab(scene, *look.slab);
+  if (look.shape) look.shape(scene, position, game.shell.lighting);
 }
 
 void EditorCell::refuse(Dialog reason) {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr Text link_caption{"Link ID: ", "ID de Enlace: ", "ID de Lien: "};
 constexpr Text already_on_label{"Already On", "Ya Activado", "Déjà Activé"};
+constexpr Text already_on_measure{"Already On", " Ya Activado ", "Déjà Activé"};
 constexpr Text continue_label{"Continue", "Continuar", "Continuer"};
 constexpr Text ok_label{"OK", "De Acuerdo", "D'accord"};
 
@@ -43,11 +44,27 @@ bool pointer_on_line(const Game& game, double top, const std::string& measure) {
   return Rect::around(layout.at(0.5, top + line_pitch / 2), half).contains(game.input.pointer());
 }
 
-void draw_already_on(const Game& game, Canvas& gui, bool ticked, bool pressed) {
+Label tick_label(const Game& game, const Text& text) {
   const Layout layout = game.layout();
-  const Label label{game.say(already_on_label), layout.at(0.5, tick_top) + Vec2{30 * layout.px, 0}};
-  draw_label(gui, label, Relief::on_shadow(pressed));
-  draw_icon(gui, checkbox(layout.bounds(label).corner(), ticked), Relief::on_shadow(pressed));
+  return {game.say(text), layout.at(0.5, tick_top) + Vec2{30 * layout.px, 0}};
+}
+
+Icon tick_box(const Game& game, bool ticked) {
+  return checkbox(game.layout().bounds(tick_label(game, already_on_measure)).corner(), ticked);
+}
+
+/// In a large window the box and the ends of its label lie outside their line's own width.
+bool pointer_on_already_on(const Game& game) {
+  const Layout layout = game.layout();
+  const Rect drawn = layout.bounds(tick_box(game, false))
+                         .joined(layout.bounds(tick_label(game, already_on_label)));
+  return drawn.contains(game.input.pointer()) ||
+         pointer_on_line(game, tick_top, "   " + game.say(already_on_label) + "   ");
+}
+
+void draw_already_on(const Game& game, Canvas& gui, bool ticked, bool pressed) {
+  draw_label(gui, tick_label(game, already_on_label), Relief::on_shadow(pressed));
+  draw_icon(gui, tick_box(game, ticked), Relief::on_shadow(pressed));
 }
 
 }  // namespace
@@ -58,10 +75,7 @@ DialogPart dialog_part_at_pointer(const Game& game, Dialog dialog) {
     return DialogPart::Button;
   }
   if (dialog != Dialog::EnterLink) return DialogPart::None;
-  if (offers_already_on(game) &&
-      pointer_on_line(game, tick_top, "   " + game.say(already_on_label) + "   ")) {
-    return DialogPart::AlreadyOn;
-  }
+  if (offers_already_on(game) && pointer_on_already_on(game)) return DialogPart::AlreadyOn;
   return pointer_on_line(game, second_top, "Get the basic length") ? DialogPart::LinkRow
                                                                    : DialogPart::None;
 }

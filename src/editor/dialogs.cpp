@@ -17,7 +17,7 @@ void open_dialog(Game& game, Dialog dialog) {
 }
 
 void Dialogs::open_block_chooser() {
-  game.editor.pt = Dialog::BlockChooser;
+  if (game.editor.pt == Dialog::None) game.editor.pt = Dialog::BlockChooser;
   blocks.hide();
   fwait = true;
 }

@@ -16,7 +16,7 @@ class Dialogs {
   Dialogs(Game& game, Placement& placement, BlockList& blocks)
       : game(game), placement(placement), blocks(blocks), overlay(game) {}
 
-  /// From the release of the pause screen's cube icon.
+  /// From the release of the pause screen's cube icon. A dialog that was waiting comes instead.
   void open_block_chooser();
 
   void begin_step();

@@ -19,7 +19,7 @@ bool is_the_current_user_level(Game& game, const IniDocument& edited) {
 
 Board SaveWalk::load() {
   const IniFile file = game.files.open(edited_level_file);
-  loaded = file.ensure_readable();
+  if (file.ensure_readable()) edited = *file;
   game.editor.saving2 = cell_key(serpentine_order.front());
   return read_board(*file);
 }
@@ -43,7 +43,7 @@ void SaveWalk::end_step() {
   if (saving < serpentine_order.size()) return visit(saving + 1);
   saving = 0;
   cursor.jump_to(serpentine_order.front());
-  if (loaded) store();
+  if (edited) store();
 }
 
 void SaveWalk::visit(std::size_t number) {
@@ -53,17 +53,14 @@ void SaveWalk::visit(std::size_t number) {
   cursor.jump_to(place);
 }
 
-void SaveWalk::store() const {
-  IniFile file = game.files.open(edited_level_file);
-  write_board(*file, board);
-  const IniDocument edited = *file;
-  const bool stored = file.close();
-  if (!is_the_current_user_level(game, edited)) return;
-
-  // The player's work reaches the level even if the editor's own file could not take it.
-  const std::string target = user_level_file(game.userlevels.fieldlevelname);
-  stored ? game.files.copy(edited_level_file, target)
-         : game.files.write(target, edited.serialise());
+void SaveWalk::store() {
+  write_board(*edited, board);
+  const std::string text = edited->serialise();
+  // The player's work reaches the level even if the editor's own file cannot take it.
+  game.files.write(edited_level_file, text);
+  if (is_the_current_user_level(game, *edited)) {
+    game.files.write(user_level_file(game.userlevels.fieldlevelname), text);
+  }
 }
 
 }  // namespace morvel

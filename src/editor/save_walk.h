@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "editor/cursor.h"
 
 namespace morvel {
@@ -20,12 +22,12 @@ class SaveWalk {
 
  private:
   void visit(std::size_t number);
-  void store() const;
+  void store();
 
   Game& game;
   Cursor& cursor;
-  bool loaded = false;     // otherwise the board on the screen is not the level's
-  std::size_t saving = 0;  // the cell being visited, counted from 1; 0 when idle
+  std::optional<IniDocument> edited;  // as it was loaded; empty if it could not be read
+  std::size_t saving = 0;             // the cell being visited, counted from 1; 0 when idle
   Board board;
 };
 

@@ -76,8 +76,7 @@ void Engine::enter(int room) {
   next_room.reset();
   room_has_stepped = false;
 
-  const Rect whole_room = Rect::from({}, room_size);
-  views = {View{whole_room, true}, View{whole_room, false}};
+  views = {View{room_area(), true}, View{room_area(), false}};
   step_rate = normal_step_rate;
   drawing_enabled = true;
   place_instances();

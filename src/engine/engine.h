@@ -44,7 +44,7 @@ class Engine {
   /// The pointer in room units, as the first view shows the room.
   Vec2 room_pointer() const { return views[0].to_room(input.pointer(), window_size()); }
   void move_pointer(Vec2 to);
-  bool in_room_area(Vec2 point) const { return Rect::from({}, room_size).contains(point); }
+  Rect room_area() const { return Rect::from({}, room_size); }
 
   const Platform platform;
   Files files;

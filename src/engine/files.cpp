@@ -33,7 +33,8 @@ bool Files::exists(std::string_view name) { return read(path_of(name)).status !=
 
 bool Files::write(std::string_view name, std::string_view bytes) {
   const std::string path = path_of(name);
-  return !path.empty() && checked(file_system.write(path, bytes), path);
+  const auto old = read(path);
+  return (old.status == Status::Read && old.bytes == bytes) || replace(path, bytes);
 }
 
 bool Files::copy(std::string_view from, std::string_view to) {
@@ -43,8 +44,7 @@ bool Files::copy(std::string_view from, std::string_view to) {
     return false;
   }
   if (source.status == Status::Unreadable) return checked(false, path_of(to));
-  const auto target = read(path_of(to));
-  return (target.status == Status::Read && target.bytes == source.bytes) || write(to, source.bytes);
+  return write(to, source.bytes);
 }
 
 bool Files::remove(std::string_view name) {
@@ -56,13 +56,17 @@ FileSystem::Contents Files::read(const std::string& path) {
   return path.empty() ? FileSystem::Contents{} : file_system.read(path);
 }
 
+bool Files::replace(const std::string& path, std::string_view bytes) {
+  return !path.empty() && checked(file_system.write(path, bytes), path);
+}
+
 bool Files::release(Holds::iterator hold) {
   if (--hold->second.holders > 0) return true;
   const auto released = holds.extract(hold);
   const Hold& file = released.mapped();
   if (!file.document.changed()) return true;
   if (file.unreadable) return checked(false, released.key());
-  return write(released.key(), file.document.serialise());
+  return replace(released.key(), file.document.serialise());
 }
 
 bool Files::checked(bool succeeded, const std::string& path) {

@@ -22,8 +22,9 @@ class Files {
   IniFile open(std::string_view name);
   bool exists(std::string_view name);
 
-  // Each tells whether it did its job. There is no rename: a copy and a removal leave the caller
-  // room to update whatever names the file in between.
+  // Each tells whether it did its job, and leaves a file alone that is as it should be. There is no
+  // rename: a copy and a removal leave the caller room to update whatever names the file in
+  // between.
   bool write(std::string_view name, std::string_view bytes);
   bool copy(std::string_view from, std::string_view to);
   bool remove(std::string_view name);
@@ -39,6 +40,7 @@ class Files {
   using Holds = std::map<std::string, Hold>;
 
   FileSystem::Contents read(const std::string& path);
+  bool replace(const std::string& path, std::string_view bytes);
   bool release(Holds::iterator hold);
   bool checked(bool succeeded, const std::string& path);
 

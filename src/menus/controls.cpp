@@ -31,6 +31,11 @@ Label MarkedTextButton::beside_mark(std::string text, double top, Color face) co
   return moved;
 }
 
+Rect within_quarter(Rect area, double window_width) {
+  const double excess = area.size().x - (window_width / 4 - 1);
+  return excess > 0 ? area.grown({-excess / 2, 0}) : area;
+}
+
 void MenuRow::mouse_release() {
   if (kind.leads_to == Screen::None) {
     mouse = false;  // a browser is about to cover the window

@@ -53,6 +53,10 @@ class IconButton : public Button {
   virtual Relief relief() const { return Relief::on_shadow(mouse); }
 };
 
+/// Cuts a hit area down to its own quarter of the window, for controls that stand a quarter apart
+/// and would meet in a narrow one.
+Rect within_quarter(Rect area, double window_width);
+
 /// A row of a menu that leads to another screen, has an effect, or both.
 struct MenuRowKind {
   Text text;

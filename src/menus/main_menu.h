@@ -25,6 +25,10 @@ class LargeButton : public MainMenuButton {
   LargeButton(Game& game, const Sprite& sprite, double across, Screen leads_to)
       : MainMenuButton(game, leads_to), sprite(sprite), across(across) {}
 
+  std::optional<Rect> hit_area() const override {
+    return within_quarter(*MainMenuButton::hit_area(), game.window_size().x);
+  }
+
  private:
   Icon icon() const override { return {&sprite, game.layout().at(across, 500)}; }
   Relief relief() const override { return Relief::tall(mouse); }

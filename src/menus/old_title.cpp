@@ -81,7 +81,8 @@ randomboxes::randomboxes(Game& game) : Object(game, depths::screen_backdrop) {
 
 void randomboxes::step() {
   position += velocity;
-  if (!game.in_room_area(position)) destroy();
+  if (!game.room_area().overlaps(sprites::spr_title_boxeseffect.bounds(position, {1, 1})))
+    destroy();
 }
 
 void randomboxes::collisions() {

@@ -6,6 +6,7 @@
 #include "engine/characters.h"
 #include "engine/numbers.h"
 #include "play/editor_link.h"
+#include "world/blocks.h"
 #include "world/obj_alevelmanager.h"
 #include "world/obj_playercube.h"
 
@@ -53,7 +54,8 @@ void finish(Game& game, string_view value) {
   const auto stars = one_digit(game, value, 1, 3, "Not a valid number of stars: ");
   if (!stars) return;
   game.world.moves = stars == 3 ? 0 : game.play.totalmoves + (stars == 2 ? 1 : 6);
-  if (auto* cube = game.stage.find<obj_playercube>()) {
+  auto* cube = game.stage.find<obj_playercube>();
+  if (cube && game.stage.find<obj_finishcube>()) {
     game.world.finishtimer = 3;
     cube->jump_to_finish();
   }

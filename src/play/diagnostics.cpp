@@ -93,12 +93,13 @@ void GraphMark::step() {
     wait = 0;
     position.x -= 6;
   }
-  if (!game.in_room_area(position)) destroy();
+  if (!game.room_area().contains(position)) destroy();
 }
 
 void GraphMark::draw_gui(Canvas& gui) const {
-  gui.rectangle({position.x - kind.reach_left, position.y - 3, position.x + 3, position.y + 3},
-                kind.color);
+  // In a window lower than the design the graph would lie beneath the bottom edge.
+  const double y = position.y - std::fmax(design_size.y - gui.size().y, 0);
+  gui.rectangle({position.x - kind.reach_left, y - 3, position.x + 3, y + 3}, kind.color);
 }
 
 }  // namespace morvel

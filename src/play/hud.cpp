@@ -10,6 +10,8 @@ constexpr Text many_moves{"Moves", "Movimientos", "Mouvements"};
 constexpr Text one_restart{"Restart", "Reinicio", "Redémarrage"};
 constexpr Text many_restarts{"Restarts", "Reinicios", "Redémarrages"};
 
+constexpr std::size_t more_than_a_line = 256;  // bytes
+
 enum class Audience { Everyone, Desktop, Touch, Swipers, SlowSwipers };
 
 struct Hint {
@@ -91,19 +93,19 @@ void draw_hud(const Game& game, Canvas& gui) {
   const double w = layout.width;
   const double h = layout.height;
 
-  const auto line = [&](std::string text, Vec2 at, Font font) {
+  const auto line = [&](std::string_view text, Vec2 at, Font font) {
     // A title too long for the space between the counters shows its first line only.
     draw_label(gui,
-               {.text = std::move(text),
+               {.text = std::string{text.substr(0, more_than_a_line)},
                 .at = at,
                 .font = font,
                 .wrap_width = w - w / 2.7 - h / 4.2,
                 .line_spacing = 3 * design_size.y},
                Relief::on_face());
   };
-  const auto column = [&](double x, std::string heading, std::string beneath) {
-    line(std::move(heading), {x, h / 75}, fonts::hud_title);
-    line(std::move(beneath), {x, h / 6.5}, fonts::hud_text);
+  const auto column = [&](double x, std::string_view heading, std::string_view beneath) {
+    line(heading, {x, h / 75}, fonts::hud_title);
+    line(beneath, {x, h / 6.5}, fonts::hud_text);
   };
 
   const double moves = game.world.moves;

@@ -56,7 +56,7 @@ void gui_restartlevel::end_step() {
   if (game.play.paused == Pause::Playing) {
     open_pause_screen(game);
   } else if (game.play.paused == Pause::Screen) {
-    game.play.prevsd = game.world.newspawndelay;  // the new cube's own delay is the one to keep
+    game.play.prevsd = WorldState::new_cube_delay;
     close_pause_screen(game);
   }
 }

@@ -43,7 +43,7 @@ void read_progress(Game& game) {
 }  // namespace
 
 void start_level(Game& game) {
-  game.world = {};
+  game.world = {.cube_position = game.world.cube_position};  // the console may ask for it
   game.play = {};
   game.editor = {};
   game.play.debugmodeactive = game.files.exists("debug.txt");

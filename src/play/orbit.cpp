@@ -23,7 +23,8 @@ int wrapped_camera_step(long step) {
 
 Vec3 camera_eye(const PlayState& play) {
   const Vec2 place = board_centre - heading(play.cameradirection) * orbit_radius;
-  return {place.x, place.y, eye_height};
+  // Hundredths put the eye exactly in line with a row or a column at the quarter turns.
+  return {std::round(place.x * 100) / 100, std::round(place.y * 100) / 100, eye_height};
 }
 
 void turn_camera_by_key(Game& game, Key key) {
@@ -55,7 +56,7 @@ void darken_blind_level(Game& game) {
 
   double& drawfade = game.play.drawfade;
   if (!cube->is_moving() && game.world.moves == 0) drawfade = 0;
-  if (!cube->is_moving() || game.world.bump != 0) return;
+  if (!cube->is_moving() || cube->way_is_blocked()) return;
   if (drawfade == 0) drawfade = darkening;
   if (game.world.restart == Restart::None && drawfade < full_darkness) drawfade += darkening;
 }

@@ -42,11 +42,15 @@ void newmenu_resetconfirm::draw_gui(Canvas& gui) const {
 }
 
 void settings_confirmreset::mouse_release() {
-  if (!led) return change_screen(game, carry_out(game.files, game.menus.resettype));
+  // The transition comes first, while the preference for reduced motion is still there.
+  change_screen(game, Screen::UserLevels);
+  if (!led) {
+    game.shell.menulocal = carry_out(game.files, game.menus.resettype);
+    return;
+  }
   LevelLibrary{game.files}.remove(current_level(game.userlevels));
   game.userlevels.fieldlevelid = 0;  // a Cancel that follows at once must not show it again
   game.userlevels.led = false;
-  change_screen(game, Screen::UserLevels);
 }
 
 Label settings_confirmreset::label() const { return centred(game.say(confirm_label), 264); }

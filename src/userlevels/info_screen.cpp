@@ -68,8 +68,8 @@ void newmenu_lee_room::create() {
   if (state.fieldlevelid == 0) state.newlevel = true;  // the console can lead here without a level
   if (state.newlevel) state.fieldlevelname = state.fieldleveldesc = game.say(new_level_text);
 
-  const SharedLevel level =
-      state.newlevel ? SharedLevel{} : LevelLibrary{game.files}.read(current_level(state));
+  SharedLevel level;
+  if (!state.newlevel) level = LevelLibrary{game.files}.read(current_level(state)).value_or(level);
   state.fieldbk = level.theme;
   state.fieldlevelmoves = level.moves;
 }
@@ -150,8 +150,9 @@ Label leveleditor_sharelevel::label() const {
 }
 
 void leveleditor_sharelevel::share() {
-  const std::string code =
-      encode_level(LevelLibrary{game.files}.read(current_level(game.userlevels)));
+  const auto level = LevelLibrary{game.files}.read(current_level(game.userlevels));
+  if (!level) return;
+  const std::string code = encode_level(*level);
   if (game.on_phone()) return game.platform.device.share(code);
   game.platform.device.set_clipboard(code);
   shared = 100;

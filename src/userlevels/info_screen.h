@@ -29,6 +29,9 @@ class LevelAction final : public TextButton {
  public:
   LevelAction(Game& game, const LevelActionKind& kind) : TextButton(game), kind(kind) {}
 
+  std::optional<Rect> hit_area() const override {
+    return within_quarter(*TextButton::hit_area(), game.window_size().x);
+  }
   void mouse_release() override;
 
  private:

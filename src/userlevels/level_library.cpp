@@ -144,11 +144,12 @@ void LevelLibrary::remove_all() {
   files.remove(user_level_index_file);
 }
 
-SharedLevel LevelLibrary::read(const UserLevel& level) const {
+std::optional<SharedLevel> LevelLibrary::read(const UserLevel& level) const {
   const IniFile file = files.open(user_level_file(level.name));
+  if (!file.ensure_readable()) return {};
   const LevelInfo info = read_info(*file);
-  return {read_board(*file), whole_within(info.moves, 0, highest_move_target), theme_of(info),
-          level.name, level.description};
+  return SharedLevel{read_board(*file), whole_within(info.moves, 0, highest_move_target),
+                     theme_of(info), level.name, level.description};
 }
 
 template <class Change>

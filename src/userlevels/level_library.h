@@ -40,8 +40,8 @@ class LevelLibrary {
   void remove(const UserLevel& level);
   void remove_all();
 
-  /// The level's board, move target and theme are those of its file.
-  SharedLevel read(const UserLevel& level) const;
+  /// The level's board, move target and theme are those of its file, if that can be read.
+  std::optional<SharedLevel> read(const UserLevel& level) const;
   bool set_description(const UserLevel& level, const std::string& description);
   bool set_move_target(const UserLevel& level, int moves);
   bool set_theme(const UserLevel& level, int theme);

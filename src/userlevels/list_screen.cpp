@@ -39,6 +39,7 @@ newmenu_le_room::newmenu_le_room(Game& game)
     : ScrollingList(game, {level_editor_title, true, &game.userlevels.scrollretain}),
       unlocked(SaveFile{game.files}.editor_unlocked()) {
   game.userlevels.fieldlevelid = 0;
+  game.userlevels.led = false;  // the back arrow may have overtaken a Delete
 }
 
 ScrollingList::Content newmenu_le_room::load() {

@@ -84,6 +84,10 @@ void obj_playercube::draw(Scene& scene) const {
   if (!invis) shapes::player_cube(scene, position, medisabled > 0 ? medisabled - fall_origin : 0);
 }
 
+bool obj_playercube::way_is_blocked() const {
+  return movetimer > 0 && game.stage.blocked(*this, position + unit(movedir));
+}
+
 void obj_playercube::touch_floor() {
   if (stands() && game.world.onfloor <= 1) ++game.world.onfloor;
 }
@@ -147,7 +151,7 @@ void obj_playercube::slide() {
   if (movetimer == 0) {
     ++game.world.moves;
     moving = false;
-  } else if (!game.stage.blocked(*this, position + unit(movedir))) {
+  } else if (!way_is_blocked()) {
     movetimer -= speed;
     position += unit(movedir) * speed;
   } else {

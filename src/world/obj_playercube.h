@@ -20,6 +20,8 @@ class obj_playercube final : public LightTarget {
   void draw(Scene& scene) const override;
 
   bool is_moving() const { return moving; }
+  /// The move under way is about to end in a bump.
+  bool way_is_blocked() const;
 
   // For the tiles.
   void touch_floor();

@@ -25,6 +25,7 @@ void obj_portal::begin_step() {
 }
 
 void obj_portal::step() {
+  if (game.world.resetting) return;
   if (wait > 0) --wait;
   PortalState& portals = game.world.portals;
   if (wait > 0 || !is_signalled(portals.portal, portalid) || portals.entry == position) return;
@@ -40,7 +41,8 @@ void obj_portal::step() {
 }
 
 void obj_portal::touched_by(obj_playercube& cube) {
-  if (wait > 0) return;
+  // A cube about to be replaced must not start a trip that its successor would finish.
+  if (wait > 0 || game.world.resetting) return;
   wait = wait_after_use;
   pigw = 2;
   PortalState& portals = game.world.portals;

@@ -32,7 +32,7 @@ void rebuild_what_the_cube_used_up(Game& game) {
 void begin_attempt(Game& game) {
   WorldState& world = game.world;
   world.moves = 0;
-  world.newspawndelay = 1;
+  world.newspawndelay = WorldState::new_cube_delay;
   world.bump = 0;
   world.onfloor = 2;
   world.specialperm = false;

@@ -18,10 +18,9 @@ constexpr Award whole_world_awards[] = {Award::GoodGame, Award::CantSee, Award::
 int stars_for(double moves, double par) { return moves <= par ? 3 : moves <= par + 4 ? 2 : 1; }
 
 void count_first_three_stars(Game& game) {
-  // The player's own levels would make these awards too easy.
-  const double weight = game.menus.cl2 ? 0 : 1;
-  advance_award(game, Award::ReachForTheStars, 0.0125 * weight, 0.5);
-  advance_award(game, Award::Perfectionist, 0.001 * weight, 0.18);
+  if (game.menus.cl2) return;  // the player's own levels would make these awards too easy
+  advance_award(game, Award::ReachForTheStars, 0.0125, 0.5);
+  advance_award(game, Award::Perfectionist, 0.001, 0.18);
 }
 
 void award_feats(Game& game, double moves, bool only_backwards) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/player.h"
 
 namespace morvel {
@@ -125,6 +127,18 @@ TEST(Restart, AskedForAtAnyMomentOfAMoveLeavesDoorsAndKeysAsTheyStart) {
       player.click(sprites::pausemenu_replay);
       EXPECT_EQ(player.restarts_shown(), 2);
     }
+  }
+}
+
+TEST(Restart, ByTheIconAtAnyMomentOfAFallLeavesACubeThatMoves) {
+  for (int frame = 25; frame < 35; ++frame) {
+    Player player{board("P .")};
+    player.tap(Key::A);
+    player.tap(Key::Escape);
+    player.wait(frame);
+    player.click(sprites::pausemenu_replay);
+    player.move(">");
+    EXPECT_EQ(player.moves_shown(), 1) << frame;
   }
 }
 

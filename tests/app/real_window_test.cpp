@@ -1,0 +1,74 @@
+#include "support/real_window.h"
+
+#include <gmock/gmock.h>
+
+#include "desktop/desktop.h"
+#include "support/start.h"
+#include "userlevels/level_code.h"
+
+namespace morvel {
+namespace {
+
+bool is_white(Color c) { return c.red > 0.95 && c.green > 0.95 && c.blue > 0.95; }
+bool is_blue(Color c) { return c.blue > 0.8 && c.red < 0.5; }
+bool is_green(Color c) { return c.green > c.red && c.green > c.blue; }
+
+// Points that are white on one screen and on none before it.
+void wait_for_main_menu(const RealWindow& game) { game.wait_for_pixel(683, 500, is_white); }
+void wait_for_back_arrow(const RealWindow& game) {
+  game.wait_for_pixel(683, 500, std::not_fn(is_white));
+  game.wait_for_pixel(48, 48, is_white);
+}
+
+TEST(RealWindow, PlaysTheFirstLevelFromTheMainMenu) {
+  RealWindow game{Start{}.in_debug_mode().files};
+  wait_for_main_menu(game);
+  game.click(683, 500);
+  wait_for_back_arrow(game);
+  game.wait_for_pixel(683, 740, is_green);  // the meadow
+  game.click(299, 160);
+
+  game.wait_for_pixel(583, 490, is_blue);  // the cube, near the viewer on the left
+  game.wait_until("the finish", [&] {
+    // Whatever a slow machine makes of one try, the next starts from the spawn.
+    game.run("for key in r w w d d; do xdotool key $key sleep 0.7; done");
+    return game.file("savedata.ini").number("1-1", "completed") == 1;
+  });
+  EXPECT_EQ(game.file("savedata.ini").number("1-1", "stars"), 3);
+
+  game.run("xdotool key t sleep 1 type '/gamerule speed 0.0001'; xdotool key Return sleep 1");
+  EXPECT_EQ(game.close(), 0);
+}
+
+TEST(RealWindow, PassesLevelCodesThroughTheSystemClipboard) {
+  SharedLevel level{.moves = 12, .theme = 4, .name = "Gift", .description = "For you"};
+  level.board[{2, 3}] = {Block::Door, 31};
+
+  RealWindow game{Start{}.with_editor_unlocked().with_file("code", encode_level(level)).files};
+  game.run("xclip -selection clipboard code >/dev/null 2>&1");
+  wait_for_main_menu(game);
+  game.click(1024, 500);
+  wait_for_back_arrow(game);
+  game.click(683, 730);
+  game.wait_for_pixel(683, 700, is_green);
+  game.click(1300, 745);
+  game.wait_until("the import", [&] {
+    level.name = game.file("userlevels.ini").text("index", "1");
+    return !level.name.empty();
+  });
+
+  game.click(1300, 745);
+  game.wait_until("the code of the imported level",
+                  [&] { return decode_level(game.run("xclip -o -selection clipboard")) == level; });
+}
+
+TEST(RealWindow, WithoutADisplaySaysSoAndFails) {
+  const std::string output = output_of(
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
+      "ASAN_OPTIONS=detect_leaks=0 '" +
+      (program_folder() / "morvel").string() + "' 2>&1; echo status $?");
+  EXPECT_THAT(output, testing::MatchesRegex("morvel: cannot open a display[^\n]*\nstatus 1\n"));
+}
+
+}  // namespace
+}  // namespace morvel

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "support/player.h"
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+
+double camera_angle(const Player& player) {
+  const Vec3 eye = player.game.picture().projection.eye;
+  return std::round(angle_of(board_centre - Vec2{eye.x, eye.y}));
+}
+
+TEST(Camera, TurnsOneStepAFrameByMouseOrArrowKey) {
+  const struct {
+    const char* name;
+    Start start;
+    InputEvent input;
+    double angle;
+  } cases[] = {
+      {"five pixels", board("P"), event::PointerTravel{{5, 0}}, 270},
+      {"six pixels", board("P"), event::PointerTravel{{6, 0}}, 267},
+      {"a long way left", board("P"), event::PointerTravel{{-300, 0}}, 273},
+      {"inverted", board("P").preferring("inve", "1"), event::PointerTravel{{6, 0}}, 273},
+      {"key", board("P").preferring("inve", "1"), event::KeyChange{Key::Left, true}, 264},
+      {"touch controls", board("P").preferring("mobile", "1"), event::PointerTravel{{9, 0}}, 270},
+      {"first level", board("P").info("id", "1-1"), event::KeyChange{Key::Left, true}, 270},
+  };
+  for (const auto& [name, start, input, angle] : cases) {
+    Player player{start};
+    player.send(input);
+    player.wait(2);
+    EXPECT_EQ(camera_angle(player), angle) << name;
+  }
+}
+
+TEST(BlindMode, GoesBlackDuringTheFirstMoveUntilARestart) {
+  Player player{board("P . # / #").info("gamemode", "1")};
+  const auto brightness = [&] { return player.game.picture().faces.front().tint.red * 8; };
+  player.hold(Key::S);
+  player.let_go(Key::S);
+  for (int frame = 0; frame < 6; ++frame) {
+    player.wait();
+    EXPECT_EQ(brightness(), 8) << "a bump is no move";
+  }
+
+  std::vector<float> seen;
+  player.hold(Key::D);
+  for (int frame = 0; frame < 8; ++frame) player.wait(), seen.push_back(brightness());
+  player.let_go(Key::D);
+  EXPECT_THAT(seen, ElementsAre(6, 5, 4, 3, 2, 1, 0, 0));
+  player.wait(20);
+  EXPECT_EQ(brightness(), 0);
+  EXPECT_EQ(player.all_of(sprites::menubks).front().tint, white);
+
+  player.tap(Key::R);
+  EXPECT_EQ(brightness(), 8);
+}
+
+TEST(Pause, FreesThePointerAndStopsCubeAndCameraUntilItEnds) {
+  const std::pair<const char*, void (*)(Player&)> ways_back[] = {
+      {"Escape", [](Player& p) { p.tap(Key::Escape); }},
+      {"Backspace", [](Player& p) { p.tap(Key::Backspace); }},
+      {"icon", [](Player& p) { p.click(sprites::pausemenu_play); }},
+  };
+  for (const auto& [name, resume] : ways_back) {
+    SCOPED_TRACE(name);
+    Player player{board("P .")};
+    player.tap(Key::Escape);
+    for (const Key key : {Key::D, Key::Right, Key::R}) player.tap(key);
+    EXPECT_TRUE(player.sees_pause_screen());
+    EXPECT_TRUE(player.window.pointer_shown && !player.window.pointer_held);
+    EXPECT_EQ(player.column(), 0);
+    EXPECT_EQ(camera_angle(player), 270);
+
+    resume(player);
+    EXPECT_TRUE(!player.window.pointer_shown && player.window.pointer_held);
+    player.move(">");
+    EXPECT_EQ(player.column(), 1);
+  }
+}
+
+TEST(Pause, GivesWayToTheFinishScreenWhenTheLastSlideArrives) {
+  Player player{board("P F").info("moves", "1").info("next", "w1l2.ini")};
+  player.tap(Key::D);
+  player.tap(Key::Escape);
+  EXPECT_TRUE(player.sees_pause_screen());
+  player.settle();
+  EXPECT_EQ(player.stars_shown(), 3);
+  player.click(sprites::pausemenu_play);
+  EXPECT_TRUE(player.sees("Level 2"));
+}
+
+TEST(FinishScreen, LeadsOnByKeyOrIconAndKeepsTheReplayStreak) {
+  const struct {
+    const char* name;
+    const char* next;
+    void (*act)(Player&);
+    const char* leads_to;
+    int streak;
+  } cases[] = {
+      {"Space", "w1l2.ini", [](Player& p) { p.tap(Key::Space); }, "Level 2", 0},
+      {"R", "w1l2.ini", [](Player& p) { p.tap(Key::R); }, "0/1", 2},
+      {"Backspace", "w1l2.ini", [](Player& p) { p.tap(Key::Backspace); }, "Release 1.2.2", 0},
+      {"Escape", "w1l2.ini", [](Player& p) { p.tap(Key::Escape); }, "1/1", 1},
+      {"exit", "ERROR", [](Player& p) { p.click(sprites::pausemenu_exit); }, "Release 1.2.2", 0},
+      {"no next level", "ERROR", [](Player& p) { p.click(sprites::pausemenu_play); }, "1/1", 1},
+      {"next is missing", "../w1l2.ini", [](Player& p) { p.tap(Key::Space); }, "0/1", 0},
+  };
+  for (const auto& [name, next, act, leads_to, streak] : cases) {
+    SCOPED_TRACE(name);
+    Player player{board("P F").info("moves", "1").info("next", next)};
+    player.move(">");
+    player.click(sprites::pausemenu_replay);
+    player.move(">");
+    act(player);
+    player.settle();
+    EXPECT_TRUE(player.sees(leads_to));
+    EXPECT_EQ(player.saved("ACH", "ll"), streak);
+  }
+}
+
+TEST(ExitFade, TakesFourFramesOrWithReducedMotionOne) {
+  for (const auto& [rm, frames] : {std::pair{"0", 4}, {"1", 1}}) {
+    Player player{board("P F").preferring("rm", rm)};
+    player.move(">");
+    player.hold(Key::Backspace);
+    EXPECT_EQ(player.wait_until([&] { return player.game.room() == Room::menuroom; }), frames);
+  }
+}
+
+TEST(Hud, TranslatesShippedTitlesAndPicksTheHintForTheControls) {
+  const Start first{.enters_level = true};
+  Player player{first.preferring("lang", "span")};
+  for (const char* text : {"Mundo 1", "Nivel 1", "Movimientos", "Reinicios",
+                           "Utilice WASD para mover el bloque azul"}) {
+    EXPECT_TRUE(player.sees(text)) << text;
+  }
+  player.move("^");
+  EXPECT_TRUE(player.sees("Movimiento"));
+
+  EXPECT_TRUE(Player{first.on_phone()}.sees("Swipe to move the blue block"));
+  EXPECT_TRUE(Player{first.on_phone().preferring("arr", "1")}.sees(
+      "Tap the arrows to move the blue block"));
+}
+
+}  // namespace
+}  // namespace morvel

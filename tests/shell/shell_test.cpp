@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "shell/awards.h"
+#include "shell/display.h"
+#include "shell/transitions.h"
+#include "support/player.h"
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Launch, CreatesTheSaveFileAndShowsTheMenuAtOnce) {
+  const Player player;
+  EXPECT_EQ(player.files.working,
+            (Folder{{"savedata.ini", "[ACH]\nll=0\n[version]\nversion=1\n"}}));
+  EXPECT_TRUE(player.shapes().empty());
+  EXPECT_EQ(player.audio.music(), "s1 0.85");
+}
+
+TEST(Launch, BringsAnOldSaveFileUpToDate) {
+  const Start old = Start{}.having("7-1", "completed", "1").having("7-2", "skipped", "1");
+  EXPECT_EQ(Player{old}.saved("ACH", "world7finishes"), 0);
+
+  const Player player{old.with_editor_unlocked()};
+  for (const char* key : {"1337", "world7finishes", "world7skips"}) {
+    EXPECT_EQ(player.saved("ACH", key), 1) << key;
+  }
+  const Start current = old.with_editor_unlocked().having("version", "version", "1");
+  EXPECT_EQ(Player{current}.saved("ACH", "1337"), 0);
+}
+
+TEST(Launch, FitsTheWindowToASmallDisplay) {
+  const Player player{{.display = {1280, 1024}}};
+  EXPECT_EQ(player.window.size().x, 1280);
+  EXPECT_NEAR(player.window.size().y, 719.65, 0.01);
+  EXPECT_EQ(player.window.times_centred, 1);
+}
+
+TEST(Transition, DarkensForFourStepsAndTheNextScreenLightens) {
+  Player player;
+  change_screen(player.game, Screen::Options);
+  std::vector<long> twelfths;
+  for (int frame = 0; frame < 9; ++frame) {
+    player.wait();
+    twelfths.push_back(player.shapes().empty() ? 0
+                                               : std::lround(player.shapes()[0].color.alpha * 12));
+  }
+  EXPECT_THAT(twelfths, ElementsAre(5, 8, 11, 12, 12, 9, 6, 3, 0));
+
+  Player calm{Start{}.preferring("rm", "1")};
+  calm.tap(calm.place_of(sprites::menu_settings));
+  calm.wait();
+  EXPECT_TRUE(calm.sees("Options") && calm.shapes().empty());
+}
+
+TEST(Awards, ThreePopUpsShowInTurnAndAFourthIsOnlyStored) {
+  Player player;
+  for (const Award award : {Award::Oops, Award::Oops, Award::Bored, Award::Stuck, Award::Credit}) {
+    give_award(player.game, award);
+  }
+  player.wait();
+  EXPECT_EQ(player.wait_until([&] { return player.sees("Bored?"); }), 118);
+  EXPECT_EQ(player.wait_until([&] { return player.sees("Stuck?"); }), 119);
+  EXPECT_EQ(player.wait_until([&] { return !player.sees(sprites::gui_ach_icons); }), 119);
+  EXPECT_EQ(player.audio.effects["sach"], 3);
+  EXPECT_TRUE(player.has_award(6));
+}
+
+TEST(Music, FollowsRoomThemeAndMode) {
+  const struct {
+    const char *bk, *gamemode, *heard;
+  } cases[] = {{"1", "0", "s4 1"},    {"3", "2", "s2 0.20"}, {"6", "0", "s5 0.25"},
+               {"1", "1", "s8 0.40"}, {"2", "2", "s3 0.50"}, {"8", "0", "s1 0"}};
+  for (const auto& [bk, gamemode, heard] : cases) {
+    EXPECT_EQ(Player{board("P").info("bk", bk).info("gamemode", gamemode)}.audio.music(), heard);
+  }
+}
+
+TEST(Music, PlaysOnThroughAReplayAndResumesWhereItWas) {
+  Player player{board("P F")};
+  player.move(">");
+  player.click(sprites::pausemenu_replay);
+  EXPECT_EQ(player.audio.music(), "s4 1");
+  player.tap(Key::Escape);
+  player.tap(player.place_of(sprites::pausemenu_exit));
+  EXPECT_EQ(player.audio.music(), "s4 0");
+  player.settle();
+  EXPECT_EQ(player.audio.music(), "s1 0.85");
+  EXPECT_EQ(player.audio.tracks["s1"].starts + player.audio.tracks["s4"].starts, 2);
+}
+
+TEST(Window, TheFirstF11GoesToFullScreenAndTheSecondComesBack) {
+  Player player{Start{}.preferring("vsync", "1")};
+  for (const bool full : {true, false}) {
+    player.tap(Key::F11);
+    EXPECT_EQ(player.window.full_screen, full);
+    EXPECT_EQ(player.window.vsync, full);
+    EXPECT_EQ(player.sees(sprites::mainmenu_close), full);
+    EXPECT_EQ(player.file("prefs.ini").number("PREFS", "full"), full);
+  }
+}
+
+TEST(Window, TallerThanWideHoldsTheGameWhereItIs) {
+  Player player{board("P .")};
+  player.tap(Key::D);
+  player.window.windowed = {600, 800};
+  player.wait(50);
+  EXPECT_EQ(player.texts().front().text, "Screen dimensions not");
+  EXPECT_FALSE(player.cube() || player.window.pointer_held);
+
+  player.window.windowed = {1000, 600};
+  EXPECT_EQ(player.wait_until([&] { return player.cube() && player.moves_shown() == 1; }), 7);
+}
+
+TEST(Window, CanvasFullscreenGivesTheViewTheWindowsShape) {
+  Player player;
+  canvas_fullscreen(player.game, 600, 1000, 500);
+  EXPECT_EQ(player.game.views[0].region.size(), (Vec2{600, 300}));
+  canvas_fullscreen(player.game, 600, 500, 1000);
+  EXPECT_EQ(player.game.views[0].region.size(), (Vec2{300, 600}));
+  EXPECT_EQ(player.window.size(), (Vec2{500, 1000}));
+}
+
+TEST(FastGraphics, DrawEveryOtherStepByChoiceOrOnASlowTouchDevice) {
+  const struct {
+    const char* name;
+    Start start;
+    int pictures;
+  } cases[] = {{"slow desktop", board("P"), 10},
+               {"slow phone", board("P").on_phone(), 5},
+               {"chosen", board("P").preferring("lighting", "0"), 5},
+               {"chosen, in the menus", Start{}.preferring("lighting", "0"), 10}};
+  for (const auto& [name, start, pictures] : cases) {
+    Player player{start};
+    player.timing.draw_seconds = 1.0 / 15;
+    player.wait(50);
+    player.pictures_drawn = 0;
+    player.wait(10);
+    EXPECT_EQ(player.pictures_drawn, pictures) << name;
+  }
+}
+
+}  // namespace
+}  // namespace morvel

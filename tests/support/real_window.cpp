@@ -1,0 +1,111 @@
+#include "support/real_window.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "desktop/desktop.h"
+#include "desktop/image.h"
+#include "tools/level_source.h"
+
+namespace morvel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// The process ends with the test, however that ends.
+pid_t spawn(const fs::path& folder, const std::string& command) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  fs::current_path(folder);
+  execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+  _exit(127);
+}
+
+}  // namespace
+
+std::string output_of(const std::string& command) {
+  const Owned<FILE, pclose> pipe{popen(command.c_str(), "r")};
+  std::string output;
+  for (int c; pipe && (c = fgetc(pipe.get())) != EOF;) output += static_cast<char>(c);
+  return output;
+}
+
+RealWindow::RealWindow(const Folder& files) {
+  std::string pattern = fs::temp_directory_path() / "morvel-XXXXXX";
+  folder = mkdtemp(pattern.data());
+  for (const auto& [name, content] : files) std::ofstream{folder / name} << content;
+
+  server = spawn(folder, "Xvfb -displayfd 1 -noreset -screen 0 1920x1080x24 >display 2>/dev/null");
+  wait_until("a display", [&] { return read_text_file(folder / "display").ends_with('\n'); });
+  display = "DISPLAY=:" + std::string{trimmed(read_text_file(folder / "display"))};
+
+  // The graphics driver keeps memory to the end, which the leak check would report.
+  game =
+      spawn(folder, "env " + display +
+                        " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '" +
+                        (program_folder() / "morvel").string() + "' >output");
+  wait_until("the game's start",
+             [&] { return file("savedata.ini").sections().contains("version"); });
+  window = trimmed(run("xdotool search --onlyvisible --name Morvel"));
+}
+
+RealWindow::~RealWindow() {
+  for (const pid_t process : {game, server}) {
+    if (process != 0 && kill(process, process == game ? SIGKILL : SIGTERM) == 0)
+      waitpid(process, nullptr, 0);
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+std::string RealWindow::run(const std::string& command) const {
+  return output_of("cd '" + folder.string() + "' && export " + display + " && " + command);
+}
+
+void RealWindow::click(int x, int y) const {
+  run("xdotool mousemove --window " + window + ' ' + std::to_string(x) + ' ' + std::to_string(y) +
+      " click 1");
+}
+
+void RealWindow::wait_until(const std::string& what, const std::function<bool()>& condition) const {
+  const auto limit = std::chrono::steady_clock::now() + 60s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limit) throw std::runtime_error{"waited for " + what};
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+void RealWindow::wait_for_pixel(int x, int y, const std::function<bool(Color)>& wanted) const {
+  const fs::path screenshot = folder / "screenshot.png";
+  wait_until("the pixel at " + std::to_string(x) + ", " + std::to_string(y), [&] {
+    fs::remove(screenshot);
+    run("xdotool key F2");
+    wait_until("a screenshot", [&] { return fs::exists(screenshot); });
+    const OwnedSurface picture = load_image(screenshot);
+    if (!picture || picture->w != 1366 || picture->h != 768) return false;
+    const auto* pixel = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+    return wanted(Color::rgb(pixel[0], pixel[1], pixel[2]));
+  });
+}
+
+IniDocument RealWindow::file(const std::string& name) const {
+  return IniDocument::parse(read_text_file(folder / name));
+}
+
+int RealWindow::close() {
+  kill(game, SIGTERM);  // SDL turns it into the same event
+  int status = 0;
+  wait_until("the game's end", [&] { return waitpid(game, &status, WNOHANG) == game; });
+  game = 0;
+  return status;
+}
+
+}  // namespace morvel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/color.h"
+#include "engine/ini_document.h"
+#include "support/windowless.h"
+
+namespace morvel {
+
+/// What a shell command prints.
+std::string output_of(const std::string& command);
+
+/// The real program in a display and a working directory of its own, driven from outside.
+/// Whatever does not happen within a generous time throws `std::runtime_error`.
+class RealWindow {
+ public:
+  explicit RealWindow(const Folder& files = {});
+  RealWindow(const RealWindow&) = delete;
+  ~RealWindow();
+
+  /// Runs a command in the working directory, on the game's display.
+  std::string run(const std::string& command) const;
+  void click(int x, int y) const;
+  void wait_until(const std::string& what, const std::function<bool()>& condition) const;
+  /// Takes pictures with F2 until the pixel is as wanted.
+  void wait_for_pixel(int x, int y, const std::function<bool(Color)>& wanted) const;
+  IniDocument file(const std::string& name) const;
+
+  /// Asks the game to close, as the window's button does, and gives its exit status.
+  int close();
+
+ private:
+  std::filesystem::path folder;
+  std::string display;
+  std::string window;
+  pid_t server = 0;
+  pid_t game = 0;
+};
+
+}  // namespace morvel
