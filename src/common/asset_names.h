@@ -57,7 +57,7 @@ inline constexpr Sprite pausemenu_stars{"sprites/pausemenu_stars", 4, {136, 136}
 // Panels hang from the top centre of the window.
 inline constexpr Sprite gui_skipprompt{"sprites/gui_skipprompt", 1, {620, 310}, {310, -225}};
 /// Frame 0 is behind the block list, frame 1 behind a dialog.
-inline constexpr Sprite gui_blocklist{"sprites/gui_blocklist", 2, {620, 664}, {310, -52}};
+inline constexpr Sprite gui_blocklist{"sprites/gui_blocklist", 2, {620, 704}, {310, 0}};
 
 inline constexpr Sprite spr_title_slides{"sprites/spr_title_slides", 1, {520, 160}, {0, 0}};
 inline constexpr Sprite spr_title_boxeseffect{

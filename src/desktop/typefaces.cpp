@@ -47,9 +47,11 @@ Typefaces::Spacing Typefaces::spacing_of(Typeface face, char16_t previous,
   if (is_new) {
     TTF_Font* ruler = loaded.ruler.get();
     const double advance = width_between_bars(ruler, {character}) - width_between_bars(ruler, {});
-    const double kerning = previous == 0 ? 0
-                                         : width_between_bars(ruler, {previous, character}) -
-                                               width_between_bars(ruler, {previous}) - advance;
+    // Kerning across a blank would run words into numbers.
+    const bool apart = previous == 0 || previous == u' ' || character == u' ';
+    const double kerning = apart ? 0
+                                 : width_between_bars(ruler, {previous, character}) -
+                                       width_between_bars(ruler, {previous}) - advance;
     entry->second = {kerning, advance};
   }
   return entry->second;

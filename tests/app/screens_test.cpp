@@ -40,11 +40,10 @@ void expect_texts_fit(const Player& player, std::string_view screen) {
   std::vector<Rect> panels;
   for (const Sprite* sprite : {&sprites::gui_skipprompt, &sprites::gui_blocklist}) {
     for (const DrawnSprite& drawn : player.all_of(*sprite)) {
-      Rect panel = sprite->bounds(drawn.at, drawn.scale);
-      if (sprite == &sprites::gui_blocklist) {
-        panel = panel.grown((drawn.frame == 0 ? Vec2{-60, -12} : Vec2{0, -177}) * layout.px);
-      }
-      panels.push_back(panel);
+      // A dialog's panel is the skip prompt's, within the frame of the taller block list.
+      const bool is_list = sprite == &sprites::gui_blocklist && drawn.frame == 0;
+      panels.push_back(is_list ? sprite->bounds(drawn.at, drawn.scale).grown({-50 * layout.px, 0})
+                               : sprites::gui_skipprompt.bounds(drawn.at, drawn.scale));
     }
   }
 

@@ -53,5 +53,7 @@ def draw():
         place(180, 450, island(["#.u", "..", "o"]), scale=4.6),
         place(1765, 420, island(["*.", "=", "..#"]), scale=4.6),
         cloud_bank(chance, Ridge(910, 980, 1030, 1050, 1030, 970, 890), 92, "#7e4079", "#4e2c63"),
-        glow(WIDTH / 2, 920, 1000, "#5a2a66", 0.6, 0.36),  # keeps grey text legible on the clouds
+        # Two shades keep grey text legible on the clouds.
+        glow(WIDTH / 2, 900, 1050, "#2f1d4d", 0.8, 0.62),
+        glow(WIDTH / 2 - 150, 760, 900, "#2f1d4d", 0.5, 0.8),
         vignette(PLUM, 0.35))
