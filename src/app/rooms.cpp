@@ -104,7 +104,8 @@ void furnish(Game& game, Room room) {
       break;
     case Room::menuresetconfirm:
       place_page(game, game.userlevels.led ? level_editor_title : newmenu_reset_room);
-      place<newmenu_resetconfirm, settings_confirmreset, settings_cancelreset>(game);
+      place<newmenu_resetconfirm>(game);
+      place<Answer>(game, settings_confirmreset, settings_cancelreset);
       break;
     case Room::menurate: {
       auto& prompt = game.create<newmenu_rate>();

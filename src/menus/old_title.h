@@ -55,7 +55,9 @@ class randomboxesgenerator final : public Object {
   explicit randomboxesgenerator(Game& game);
 
   void step() override;
-  void draw(Scene& scene) const override { scene.flat.fill(sprites::MenuBackgrounds, 0); }
+  void draw(Scene& scene) const override {
+    scene.flat.sprite(sprites::MenuBackgrounds, 0, {}, {1, 1});
+  }
 
  private:
   int interval;

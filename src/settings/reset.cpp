@@ -19,20 +19,38 @@ constexpr Text reset_questions[] = {
      "Voulez-vous réinitialiser complètement?"},
 };
 constexpr Text delete_question{"Delete ", "¿Eliminar ", "Supprimer "};
-constexpr Text confirm_label{"Confirm", "Confirmo", "Confirme"};
-constexpr Text cancel_label{"Cancel", "Cancelo", "J'annule"};
 
-Screen carry_out(Files& files, Reset type) {
-  if (type == Reset::Preferences || type == Reset::Everything) files.remove(preferences_file);
-  if (type == Reset::Progress || type == Reset::Everything) files.remove(save_file_name);
-  if (type != Reset::Everything) return Screen::Options;
+void reset(Game& game) {
+  const Reset type = game.menus.resettype;
+  const bool everything = type == Reset::Everything;
+  // The transition comes first, while the preference for reduced motion is still there.
+  change_screen(game, everything ? Screen::RestartGame : Screen::Options);
+
+  Files& files = game.files;
+  if (everything || type == Reset::Preferences) files.remove(preferences_file);
+  if (everything || type == Reset::Progress) files.remove(save_file_name);
+  if (!everything) return;
   files.remove(played_level_file);
   files.remove(edited_level_file);
   LevelLibrary{files}.remove_all();
-  return Screen::RestartGame;
+}
+
+void delete_level(Game& game) {
+  change_screen(game, Screen::UserLevels);
+  LevelLibrary{game.files}.remove(current_level(game.userlevels));
+  game.userlevels.fieldlevelid = 0;  // a Cancel that follows at once must not show it again
 }
 
 }  // namespace
+
+const AnswerKind settings_confirmreset{
+    {"Confirm", "Confirmo", "Confirme"}, 264, reset, delete_level};
+const AnswerKind settings_cancelreset{
+    .text = {"Cancel", "Cancelo", "J'annule"},
+    .top = 328,
+    .answer_reset = [](Game& game) { change_screen(game, Screen::Options); },
+    .answer_delete = [](Game& game) { change_screen(game, Screen::LevelInfo); },
+};
 
 void newmenu_resetconfirm::draw_gui(Canvas& gui) const {
   const std::string question =
@@ -40,26 +58,5 @@ void newmenu_resetconfirm::draw_gui(Canvas& gui) const {
           : game.say(reset_questions[static_cast<int>(game.menus.resettype)]);
   draw_label(gui, {question, game.layout().at(0.5, 137)}, Relief::on_shadow());
 }
-
-void settings_confirmreset::mouse_release() {
-  // The transition comes first, while the preference for reduced motion is still there.
-  change_screen(game, Screen::UserLevels);
-  if (!led) {
-    game.shell.menulocal = carry_out(game.files, game.menus.resettype);
-    return;
-  }
-  LevelLibrary{game.files}.remove(current_level(game.userlevels));
-  game.userlevels.fieldlevelid = 0;  // a Cancel that follows at once must not show it again
-  game.userlevels.led = false;
-}
-
-Label settings_confirmreset::label() const { return centred(game.say(confirm_label), 264); }
-
-void settings_cancelreset::mouse_release() {
-  game.userlevels.led = false;
-  change_screen(game, led ? Screen::LevelInfo : Screen::Options);
-}
-
-Label settings_cancelreset::label() const { return centred(game.say(cancel_label), 328); }
 
 }  // namespace morvel

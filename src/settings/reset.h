@@ -32,27 +32,29 @@ class newmenu_resetconfirm final : public Object {
   const bool led = game.userlevels.led;
 };
 
-class settings_confirmreset final : public TextButton {
- public:
-  using TextButton::TextButton;
-
-  void mouse_release() override;
-
- private:
-  Label label() const override;
-
-  const bool led = game.userlevels.led;
+struct AnswerKind {
+  Text text;
+  double top;
+  void (*answer_reset)(Game&);
+  void (*answer_delete)(Game&);
 };
 
-class settings_cancelreset final : public TextButton {
- public:
-  using TextButton::TextButton;
+extern const AnswerKind settings_confirmreset;
+extern const AnswerKind settings_cancelreset;
 
-  void mouse_release() override;
+class Answer final : public TextButton {
+ public:
+  Answer(Game& game, const AnswerKind& kind) : TextButton(game), kind(kind) {}
+
+  void mouse_release() override {
+    game.userlevels.led = false;
+    (led ? kind.answer_delete : kind.answer_reset)(game);
+  }
 
  private:
-  Label label() const override;
+  Label label() const override { return centred(game.say(kind.text), kind.top); }
 
+  const AnswerKind& kind;
   const bool led = game.userlevels.led;
 };
 
