@@ -37,6 +37,8 @@ void award_feats(Game& game, double moves, bool only_backwards) {
 
 void store_result(Game& game, SaveFile& save) {
   PlayState& play = game.play;
+  // The file may have been unreadable when the level started.
+  play.stars = save.progress(play.levelid).stars;
   if (play.stars < game.world.finishstars) {
     play.stars = game.world.finishstars;
     save.set_stars(play.levelid, play.stars);
