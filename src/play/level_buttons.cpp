@@ -36,6 +36,7 @@ void gui_resume::mouse_release() {
 }
 
 void gui_restartlevel::mouse_release() {
+  if (game.world.finishtimer != 0) return;  // the last slide has reached the finish after all
   thaw_cube(game);
   if (auto* editor = game.stage.find<EditorLink>()) {
     place_level_buttons(game, ButtonRow::Parked);

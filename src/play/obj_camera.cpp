@@ -77,8 +77,6 @@ void obj_camera::draw_gui_end(Canvas& gui) const { console.draw(gui); }
 
 void obj_camera::room_end() { game.platform.window.hold_pointer(false); }
 
-void obj_camera::finish_touched() { game.stage.destroy_all<gui_restartlevel>(); }
-
 void obj_camera::level_finished() {
   refresh_mouse_leave(game);
   place_level_buttons(game, ButtonRow::Finish);

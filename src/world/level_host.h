@@ -5,8 +5,6 @@ namespace morvel {
 /// What the cube tells whoever runs the level.
 class LevelHost {
  public:
-  /// In every frame of contact with the finish cube.
-  virtual void finish_touched() = 0;
   virtual void level_finished() = 0;
   /// The cube reached the finish of an exact-moves level in the wrong number of moves.
   virtual void par_missed() = 0;

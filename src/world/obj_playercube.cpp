@@ -69,7 +69,11 @@ void obj_playercube::step() {
 }
 
 void obj_playercube::collisions() {
+  int& finishtimer = game.world.finishtimer;
+  const int before = finishtimer;
   for (Tile* tile : game.stage.touching<Tile>(*this)) tile->touched_by(*this);
+  // A portal can pull the cube off the finish, and a count left halfway would lock Escape and R.
+  if (finishtimer == before) finishtimer = before < scoring_frame ? 0 : before + 1;
 }
 
 void obj_playercube::end_step() {
@@ -95,7 +99,6 @@ void obj_playercube::touch_floor() {
 void obj_playercube::touch_finish() {
   if (game.world.restart != Restart::None) return;  // this attempt is already over
   if (!gm2r) ++game.world.finishtimer;
-  game.stage.find<LevelHost>()->finish_touched();
 }
 
 void obj_playercube::slide_on_from(Vec2 centre, Direction direction) {
