@@ -166,6 +166,18 @@ TEST(BadInput, ABoardFullOfOneBlockOpensAndCanBeLeft) {
   }
 }
 
+TEST(BadInput, ANextLevelOutsideTheWorkingDirectoryIsAMissingOne) {
+  for (const char* next : {"../a.ini", "..\\a.ini", "userlevels/../../a.ini", "/etc/passwd", ""}) {
+    SCOPED_TRACE(next);
+    Player player{board("P F").info("next", next)};
+    watch(player.files);
+    player.move(">");
+    player.tap(Key::Space);
+    player.settle();
+    EXPECT_EQ(player.column(), 0);
+  }
+}
+
 TEST(RandomDamageInPlay, ALevelFileOpensAndCanBeLeft) {
   for_each_seed(
       20, [](Dice& dice) { play_and_edit(mutated_ini(dice, random_level_file(dice)), dice); });
