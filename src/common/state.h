@@ -143,6 +143,7 @@ struct MenuState {
   bool cl = false;      // the level to play is one of the player's own
   bool cl2 = false;     // the player came through the main menu's editor button
   Reset resettype = Reset::None;
+  bool rate_answer_lost = false;  // the rate prompt was answered, but that could not be saved
 
   // The old title menu.
   bool playanimation = false;  // it is sliding off the screen

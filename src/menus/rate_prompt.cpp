@@ -36,6 +36,8 @@ void newmenu_rate::leave() {
   ratestep = Step::Leaving;
   change_screen(game, Screen::Play);
   SaveFile{game.files}.set(SaveFile::rate_prompt_answered, 1);
+  // The level would lead straight back here, to a screen without a way out.
+  game.menus.rate_answer_lost = SaveFile{game.files}.value(SaveFile::rate_prompt_answered) == 0;
 }
 
 void newmenu_rate::step() {

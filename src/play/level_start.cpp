@@ -34,7 +34,7 @@ void read_progress(Game& game) {
   const Progress progress = save.progress(game.play.levelid);
   game.play.stars = progress.stars;
   game.play.restarts = progress.restarts;
-  if (game.on_phone() && game.play.levelid == "3-1" &&
+  if (game.on_phone() && game.play.levelid == "3-1" && !game.menus.rate_answer_lost &&
       save.value(SaveFile::rate_prompt_answered) == 0) {
     game.go_to(Room::menurate);
   }

@@ -165,6 +165,18 @@ TEST(RatePrompt, AsksTwoQuestionsOnAPhoneOnceAndThenStartsTheLevel) {
   }
 }
 
+TEST(RatePrompt, LetsThePlayerGoWhenTheAnswerCannotBeSaved) {
+  Player player{board("P").info("id", "3-1").on_phone()};
+  player.files.permits = [](auto operation, auto&) {
+    return operation == MemoryFiles::Operation::Read;
+  };
+  for (int question = 0; question < 2; ++question) {
+    player.wait(30);
+    player.click(sprites::menu_ratedown);
+  }
+  EXPECT_TRUE(player.cube());
+}
+
 TEST(OldTitle, SlidesAwayEntryByEntryAndCanBeMagnified) {
   Player player{board("P").in_debug_mode()};
   player.command("/warp 13");
