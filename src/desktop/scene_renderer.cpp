@@ -26,34 +26,51 @@ float brightness(glm::vec3 point, glm::vec3 normal, const Lighting& lighting) {
 
 void SceneRenderer::draw(const DrawList& picture, bool interpolate) {
   if (picture.faces.empty()) return;
-  for (Batch& batch : batches) batch.triangles.clear();
-  for (const Face& face : picture.faces) add(face, picture.lighting);
-
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(picture.depth_writes);
   glDisable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   pipeline.set_transform(transform_of(picture.projection));
-  for (const bool translucent : {false, true}) {
-    for (const Batch& batch : batches) {
-      if (batch.translucent != translucent || batch.triangles.empty()) continue;
-      textures.board(*batch.texture).bind(interpolate);
-      pipeline.draw(batch.triangles);
-    }
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Batch& batch : batches_of(picture)) {
+    triangles.clear();
+    for (const Face* face : batch.faces) add(*face, picture.lighting);
+    if (batch.translucent) glEnable(GL_BLEND);
+    textures.board(*batch.texture).bind(interpolate);
+    pipeline.draw(triangles);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::add(const Face& face, const Lighting& lighting) {
-  const bool translucent = face.tint.alpha < 1;
-  auto batch = std::ranges::find_if(batches, [&](const Batch& candidate) {
-    return candidate.texture == face.texture && candidate.translucent == translucent;
-  });
-  if (batch == batches.end()) batch = batches.insert(batch, {face.texture, translucent});
+std::vector<SceneRenderer::Batch> SceneRenderer::batches_of(const DrawList& picture) {
+  std::vector<Batch> batches;
+  for (const Face& face : picture.faces) {
+    const bool translucent = face.tint.alpha < 1;
+    const double top = face.corners[0].z;
+    auto batch = std::ranges::find_if(batches, [&](const Batch& candidate) {
+      return candidate.texture == face.texture && candidate.translucent == translucent;
+    });
+    if (batch == batches.end()) batch = batches.insert(batch, {face.texture, translucent, top});
+    batch->top = std::max(batch->top, top);
+    batch->faces.push_back(&face);
+  }
 
+  const auto distance = [eye = vector_of(picture.projection.eye)](const Face* face) {
+    const glm::vec3 way = (vector_of(face->corners[0]) + vector_of(face->corners[2])) / 2.0f - eye;
+    return glm::dot(way, way);
+  };
+  for (Batch& batch : batches) {
+    if (!batch.translucent) std::ranges::sort(batch.faces, {}, distance);
+  }
+  // The eye looks from above, so the high hides the low.
+  std::ranges::sort(batches, {}, [](const Batch& batch) {
+    return std::pair{batch.translucent, -batch.top};
+  });
+  return batches;
+}
+
+void SceneRenderer::add(const Face& face, const Lighting& lighting) {
   constexpr glm::vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   std::array<Vertex, 4> corners;
   for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -61,7 +78,7 @@ void SceneRenderer::add(const Face& face, const Lighting& lighting) {
     const float light = face.lit ? brightness(point, vector_of(face.normal), lighting) : 1;
     corners[i] = {point, uvs[i], premultiplied(face.tint) * glm::vec4{light, light, light, 1}};
   }
-  add_polygon(batch->triangles, corners);
+  add_polygon(triangles, corners);
 }
 
 }  // namespace morvel

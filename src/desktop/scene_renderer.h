@@ -7,7 +7,8 @@
 
 namespace morvel {
 
-/// Draws the faces of the 3D scene, with one call for each texture.
+/// Draws the faces of the 3D scene, with one call for each texture. What is likely to hide
+/// something goes first, so that the depth test spares the hidden pixels their texturing.
 class SceneRenderer {
  public:
   SceneRenderer(GlPipeline& pipeline, TextureCache& textures)
@@ -19,14 +20,16 @@ class SceneRenderer {
   struct Batch {
     const Texture* texture;
     bool translucent;
-    std::vector<Vertex> triangles;
+    double top;  // the height of its highest face
+    std::vector<const Face*> faces;
   };
 
+  static std::vector<Batch> batches_of(const DrawList& picture);
   void add(const Face& face, const Lighting& lighting);
 
   GlPipeline& pipeline;
   TextureCache& textures;
-  std::vector<Batch> batches;  // kept from frame to frame for their memory
+  std::vector<Vertex> triangles;  // kept from frame to frame for its memory
 };
 
 }  // namespace morvel
