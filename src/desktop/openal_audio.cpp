@@ -1,12 +1,15 @@
 #include "desktop/openal_audio.h"
 
+#include <AL/efx.h>
+
 #include <algorithm>
 
 namespace morvel {
 
 OpenAlAudio::OpenAlAudio(std::filesystem::path folder)
     : folder(std::move(folder)), device(alcOpenDevice(nullptr)) {
-  if (device) context.reset(alcCreateContext(device.get(), nullptr));
+  constexpr ALCint without_echoes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};  // which spares memory
+  if (device) context.reset(alcCreateContext(device.get(), without_echoes));
   if (!context) return;
   alcMakeContextCurrent(context.get());
   for (Voice& voice : voices) alGenSources(1, &voice.source);
