@@ -1,10 +1,8 @@
 #include "desktop/desktop_window.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
-#include "desktop/image.h"
+#include "desktop/image_files.h"
 
 namespace morvel {
 namespace {
@@ -13,6 +11,13 @@ int whole(double value) { return static_cast<int>(std::lround(value)); }
 
 Vec2 vector_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
+void set_icon(SDL_Window* window, Bitmap icon) {
+  const glm::ivec2 size = icon.size();
+  const OwnedSurface surface{SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.writable_row(0), size.x, size.y, 32, size.x * Image::channels, SDL_PIXELFORMAT_RGBA32)};
+  SDL_SetWindowIcon(window, surface.get());
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(const DesktopOptions& options, const std::filesystem::path& images,
@@ -20,8 +25,8 @@ DesktopWindow::DesktopWindow(const DesktopOptions& options, const std::filesyste
     : phone(options.phone),
       window(options.title, whole(options.window_size.x), whole(options.window_size.y)),
       renderer(images, typefaces) {
-  if (const OwnedSurface icon{IMG_Load((images / "icon.png").c_str())}) {
-    SDL_SetWindowIcon(handle(), icon.get());
+  if (const auto icon = open_image(images / "icon.png")) {
+    set_icon(handle(), Bitmap::copy_of(std::move(*icon)));
   }
 }
 
@@ -80,8 +85,8 @@ void DesktopWindow::hold_pointer(bool held) {
 
 std::string DesktopWindow::photograph(const DrawList& picture) {
   renderer.draw(picture, size());
-  const OwnedSurface image = Renderer::read_back(size());
-  return image ? encode_png(*image) : std::string{};
+  Bitmap image = Renderer::read_back(size());
+  return encode_png(image);
 }
 
 void DesktopWindow::present(const DrawList& picture) {

@@ -1,5 +1,6 @@
 #include "desktop/flat_renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <ranges>
 
@@ -40,6 +41,10 @@ void FlatRenderer::draw(std::span<const FlatDrawing> drawings, Vec2 window, bool
 
   pipeline.set_transform(glm::ortho(0.0, window.x, window.y, 0.0));
   for (const Batch& batch : batches) {
+    if (batch.mixing == Mixing::Copy) {
+      pipeline.copy_to_window(*batch.texture);
+      continue;
+    }
     if (batch.mixing == Mixing::Opaque) {
       glDisable(GL_BLEND);
     } else {
@@ -60,16 +65,23 @@ void FlatRenderer::collect(std::span<const FlatDrawing> drawings) {
   }
 }
 
+FlatRenderer::Mixing FlatRenderer::mixing_of(const DrawnSprite& drawn, const Rect& area,
+                                             const GlTexture& texture) const {
+  if (drawn.sprite->kind != Sprite::Kind::Backdrop || drawn.tint.alpha < 1) return Mixing::Normal;
+  const bool fits = area.corner() == Vec2{} && area.size() == visible.size() &&
+                    texture.size() == glm::ivec2{visible.right, visible.bottom};
+  return fits && drawn.tint == white && drawn.angle == 0 ? Mixing::Copy : Mixing::Opaque;
+}
+
 void FlatRenderer::add(const DrawnSprite& drawn) {
   const Rect exact = drawn.sprite->bounds(drawn.at, drawn.scale);
   const Vec2 size = snapped(exact.size());
   if (size.x < 1 || size.y < 1) return;
-  auto corners = quad(Rect::from(snapped(exact.corner()), size), {0, 0, 1, 1}, drawn.tint);
+  const Rect area = Rect::from(snapped(exact.corner()), size);
+  const auto [texture, uv] = textures.sprite(*drawn.sprite, drawn.frame, {size.x, size.y});
+  auto corners = quad(area, uv, drawn.tint);
   if (drawn.angle != 0) turn(corners, drawn.at, drawn.angle);
-
-  const bool opaque = drawn.sprite->kind == Sprite::Kind::Backdrop && drawn.tint.alpha == 1;
-  add(textures.sprite(*drawn.sprite, drawn.frame, {size.x, size.y}),
-      opaque ? Mixing::Opaque : Mixing::Normal, corners);
+  add(texture, mixing_of(drawn, area, texture), corners);
 }
 
 void FlatRenderer::add(const DrawnText& drawn) {
@@ -95,15 +107,16 @@ void FlatRenderer::add(const DrawnShape& drawn) {
 
 void FlatRenderer::add(const GlTexture& texture, Mixing mixing, std::span<const Vertex> corners) {
   const Rect bounds = bounds_of(corners);
+  const auto lies_under = [&](const Rect& other) { return other.overlaps(bounds); };
   // A polygon may join an earlier batch as long as nothing in between lies under it.
   for (Batch& batch : batches | std::views::reverse) {
     if (batch.texture == &texture && batch.mixing == mixing) {
-      batch.bounds = batch.bounds.joined(bounds);
+      batch.bounds.push_back(bounds);
       return add_polygon(batch.triangles, corners);
     }
-    if (batch.bounds.overlaps(bounds)) break;
+    if (std::ranges::any_of(batch.bounds, lies_under)) break;
   }
-  add_polygon(batches.emplace_back(Batch{&texture, mixing, bounds}).triangles, corners);
+  add_polygon(batches.emplace_back(Batch{&texture, mixing, {bounds}}).triangles, corners);
 }
 
 }  // namespace morvel

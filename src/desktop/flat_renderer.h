@@ -18,16 +18,22 @@ class FlatRenderer {
   void draw(std::span<const FlatDrawing> drawings, Vec2 window, bool interpolate);
 
  private:
-  enum class Mixing { Opaque, Normal, Inverse };
+  enum class Mixing {
+    Copy,  // a backdrop that lies pixel on pixel over the whole window
+    Opaque,
+    Normal,
+    Inverse,
+  };
 
   struct Batch {
     const GlTexture* texture;
     Mixing mixing;
-    Rect bounds;
+    std::vector<Rect> bounds;  // of each polygon
     std::vector<Vertex> triangles;
   };
 
   void collect(std::span<const FlatDrawing> drawings);
+  Mixing mixing_of(const DrawnSprite& drawn, const Rect& area, const GlTexture& texture) const;
   void add(const DrawnSprite& drawn);
   void add(const DrawnText& drawn);
   void add(const DrawnShape& drawn);

@@ -1,7 +1,11 @@
 #include "desktop/gl_objects.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
+
+#include "desktop/sdl_support.h"
 
 namespace morvel {
 namespace {
@@ -54,21 +58,48 @@ GlTexture::GlTexture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-GlTexture::GlTexture(const SDL_Surface* image) : GlTexture() {
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // as SDL pads its rows
-  if (!image) {
-    constexpr Uint32 pixel = 0xFFFFFFFF;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-    return;
-  }
-  const bool opaque = image->format->BytesPerPixel == 3;
-  glTexImage2D(GL_TEXTURE_2D, 0, opaque ? GL_RGB8 : GL_RGBA8, image->w, image->h, 0,
-               opaque ? GL_RGB : GL_RGBA, GL_UNSIGNED_BYTE, image->pixels);
+void GlTexture::assign(Image&& image) {
+  make_room(image.size());
+  paste(std::move(image), {});
 }
 
-void GlTexture::make_mipmaps() {
-  glGenerateMipmap(GL_TEXTURE_2D);
-  mipmapped = true;
+void GlTexture::assign_with_mipmaps(Bitmap image) {
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);  // room for all
+  // Made here, since a driver without a graphics card takes many times as long over them.
+  for (int level = 0;; ++level) {
+    const glm::ivec2 size = image.size();
+    Bitmap half = Bitmap::copy_of(ReducedImage{image, glm::max(size / 2, 1)});
+    make_room(size, level);
+    paste(std::exchange(image, std::move(half)), {}, level);
+    if (size == image.size()) return;
+    mipmapped = true;
+  }
+}
+
+void GlTexture::make_room(glm::ivec2 size, int level) {
+  if (level == 0) pixels = size;
+  // With the channels stored in a window's order, a copy to the window moves plain memory.
+  const GLenum order = epoxy_is_desktop_gl() ? GL_BGRA : GL_RGBA;
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, size.x, size.y, 0, order, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void GlTexture::paste(Image&& image, glm::ivec2 corner, int level) {
+  constexpr int rows_at_a_time = 16;
+  const glm::ivec2 size = image.size();
+  glBindTexture(GL_TEXTURE_2D, name);
+  std::vector<std::uint8_t> band;
+  for (int top = 0; top < size.y; top += rows_at_a_time) {
+    const int rows = std::min(rows_at_a_time, size.y - top);
+    band.clear();
+    for (int y = top; y < top + rows; ++y) {
+      const std::uint8_t* row = image.row(y);
+      band.insert(band.end(), row, row + size.x * Image::channels);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y + top, size.x, rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.data());
+  }
 }
 
 void GlTexture::bind(bool interpolate) const {
@@ -105,9 +136,11 @@ GlPipeline::GlPipeline() : program(glCreateProgram()) {
   describe_attribute(0, 3, offsetof(Vertex, position));
   describe_attribute(1, 2, offsetof(Vertex, uv));
   describe_attribute(2, 4, offsetof(Vertex, color));
+  glGenFramebuffers(1, &copy_source);
 }
 
 GlPipeline::~GlPipeline() {
+  glDeleteFramebuffers(1, &copy_source);
   glDeleteBuffers(1, &buffer);
   glDeleteVertexArrays(1, &layout);
   glDeleteProgram(program);
@@ -121,6 +154,20 @@ void GlPipeline::draw(std::span<const Vertex> triangles) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+  ++draw_calls;
+}
+
+void GlPipeline::copy_to_window(const GlTexture& texture) {
+  const auto hold = [](GLuint name) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  };
+  const glm::ivec2 size = texture.size();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy_source);
+  hold(texture.name);
+  // OpenGL counts a window's rows from the bottom.
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  hold(0);  // or the texture's memory would outlive it
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   ++draw_calls;
 }
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "desktop/sdl_support.h"
+#include "desktop/image.h"
 #include "engine/color.h"
 
 // Owners of OpenGL objects. They use only what OpenGL 3.3 core and OpenGL ES 3.0 have in common.
@@ -17,18 +17,24 @@ class GlTexture {
  public:
   /// Bound, and without an image yet.
   GlTexture();
-  /// Of a surface from `load_image`. Null gives one white pixel.
-  explicit GlTexture(const SDL_Surface* image);
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture() { glDeleteTextures(1, &name); }
 
-  /// Of the texture just made.
-  void make_mipmaps();
+  void assign(Image&& image);
+  void assign_with_mipmaps(Bitmap image);
+  /// For an image that comes in parts.
+  void make_room(glm::ivec2 size, int level = 0);
+  void paste(Image&& image, glm::ivec2 corner, int level = 0);
+
   void bind(bool interpolate) const;
+  glm::ivec2 size() const { return pixels; }
 
  private:
+  friend class GlPipeline;
+
   GLuint name = 0;
+  glm::ivec2 pixels{1, 1};
   bool mipmapped = false;
 };
 
@@ -55,6 +61,8 @@ class GlPipeline {
 
   void set_transform(const glm::mat4& transform) const;
   void draw(std::span<const Vertex> triangles);
+  /// Puts a texture of the window's size into the window as it is, which needs no shader.
+  void copy_to_window(const GlTexture& texture);
 
   int draw_calls = 0;
 
@@ -62,6 +70,7 @@ class GlPipeline {
   GLuint program = 0;
   GLuint layout = 0;
   GLuint buffer = 0;
+  GLuint copy_source = 0;
   GLint transform_location = 0;
 };
 

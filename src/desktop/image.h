@@ -1,21 +1,66 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-
-#include "desktop/sdl_support.h"
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
 
 namespace morvel {
 
-/// Three bytes a pixel for an opaque JPEG, otherwise four, with the colour multiplied by the alpha.
-/// Null when the file cannot be read.
-OwnedSurface load_image(const std::filesystem::path& file);
+/// Rows of red, green, blue and alpha bytes, with the colour multiplied by the alpha. They are read
+/// from the top down, so a large picture need never be in memory as a whole.
+class Image {
+ public:
+  static constexpr int channels = 4;
+
+  virtual ~Image() = default;
+
+  virtual glm::ivec2 size() const = 0;
+  /// Good until the next call, which must not ask for an earlier row.
+  virtual const std::uint8_t* row(int y) = 0;
+};
+
+/// An image in memory, which may be read again and again.
+class Bitmap final : public Image {
+ public:
+  /// All white.
+  explicit Bitmap(glm::ivec2 size);
+  static Bitmap copy_of(Image&& image);
+
+  glm::ivec2 size() const override { return pixels; }
+  const std::uint8_t* row(int y) override { return writable_row(y); }
+  std::uint8_t* writable_row(int y) { return bytes.data() + y * pixels.x * channels; }
+  bool is_one_color() const;
+
+ private:
+  glm::ivec2 pixels;
+  std::vector<std::uint8_t> bytes;
+};
 
 /// Each new pixel is the mean of the area that it covers, which keeps edges sharp and smooth.
-/// The image has four bytes a pixel and is no smaller than the new size.
-OwnedSurface reduced(const SDL_Surface& image, int width, int height);
+class ReducedImage final : public Image {
+ public:
+  /// The original is never enlarged.
+  ReducedImage(Image& original, glm::ivec2 largest);
 
-/// Empty on failure.
-std::string encode_png(SDL_Surface& image);
+  glm::ivec2 size() const override { return {columns.size(), rows.size()}; }
+  const std::uint8_t* row(int y) override;
+
+ private:
+  /// The old pixels that one new pixel covers along an axis, and the share of each.
+  struct Cover {
+    int first;
+    std::vector<float> shares;
+  };
+
+  static std::vector<Cover> covers(int old_size, int new_size);
+
+  Image& original;
+  const std::vector<Cover> columns;
+  const std::vector<Cover> rows;
+  // One row on its way: reduced in height, then in width, then rounded.
+  std::vector<float> wide;
+  std::vector<float> narrow;
+  std::vector<std::uint8_t> bytes;
+};
 
 }  // namespace morvel

@@ -35,20 +35,16 @@ void Renderer::draw(const DrawList& picture, Vec2 window) {
   textures.end_frame();
 }
 
-OwnedSurface Renderer::read_back(Vec2 window) {
-  const int width = static_cast<int>(window.x);
-  const int height = static_cast<int>(window.y);
-  const OwnedSurface image{
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
-  if (!image) return {};
-  auto* pixels = static_cast<Uint32*>(image->pixels);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+Bitmap Renderer::read_back(Vec2 window) {
+  Bitmap image{{window.x, window.y}};
+  const glm::ivec2 size = image.size();
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.writable_row(0));
   // OpenGL counts its rows from the bottom.
-  for (int y = 0; y < height / 2; ++y) {
-    std::swap_ranges(pixels + y * width, pixels + (y + 1) * width,
-                     pixels + (height - 1 - y) * width);
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(image.writable_row(y), image.writable_row(y + 1),
+                     image.writable_row(size.y - 1 - y));
   }
-  return OwnedSurface{SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGB24, 0)};
+  return image;
 }
 
 }  // namespace morvel

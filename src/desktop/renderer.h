@@ -14,8 +14,8 @@ class Renderer {
       : textures(images), flat(pipeline, textures, typefaces), scene(pipeline, textures) {}
 
   void draw(const DrawList& picture, Vec2 window);
-  /// The pixels just drawn. Null when there is no memory for them.
-  static OwnedSurface read_back(Vec2 window);
+  /// The pixels just drawn.
+  static Bitmap read_back(Vec2 window);
 
   /// Of the last picture.
   int draw_calls() const { return pipeline.draw_calls; }

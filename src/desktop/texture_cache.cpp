@@ -1,41 +1,81 @@
 #include "desktop/texture_cache.h"
 
-#include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
-#include "desktop/image.h"
+#include "desktop/image_files.h"
 
 namespace morvel {
 namespace {
 
 constexpr int frames_kept = 60;
+constexpr int sheet_columns = 6;
+
+/// Left to itself the C library learns to put even images on the heap, where those that come and go
+/// leave holes of many megabytes. What a frame needs stays there, since fresh pages are slow.
+void keep_images_off_the_heap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+}
+
+/// A white pixel stands in for an image that cannot be read.
+std::unique_ptr<Image> open(const std::filesystem::path& file) {
+  if (auto image = open_image(file)) return image;
+  return std::make_unique<Bitmap>(glm::ivec2{1, 1});
+}
+
+/// An icon with very many frames shows many at once. On one sheet they take a single draw call.
+bool needs_sheet(const Sprite& sprite) {
+  return sprite.kind == Sprite::Kind::Icon && sprite.frames > sheet_columns;
+}
+
+// These two count in frames.
+glm::ivec2 sheet_size(const Sprite& sprite) {
+  return {sheet_columns, (sprite.frames - 1) / sheet_columns + 1};
+}
+glm::ivec2 place_on_sheet(int frame) { return {frame % sheet_columns, frame / sheet_columns}; }
+
+Rect uv_on_sheet(const Sprite& sprite, int frame) {
+  const glm::dvec2 size = 1.0 / glm::dvec2{sheet_size(sprite)};
+  const glm::dvec2 corner = glm::dvec2{place_on_sheet(frame)} * size;
+  return Rect::from({corner.x, corner.y}, {size.x, size.y});
+}
 
 }  // namespace
 
-const GlTexture& TextureCache::sprite(const Sprite& sprite, int frame, glm::ivec2 pixels) {
-  const bool is_backdrop = sprite.kind == Sprite::Kind::Backdrop;
-  if (is_backdrop) pixels = {};
-  const SpriteKey key{&sprite, frame, pixels.x, pixels.y};
+TextureCache::TextureCache(std::filesystem::path folder) : folder(std::move(folder)) {
+  keep_images_off_the_heap();
+  white_pixel.assign(Bitmap{{1, 1}});
+}
 
-  auto entry = sprites.find(key);
-  if (entry == sprites.end()) {
-    if (is_backdrop) drop_idle_backdrops();
-    OwnedSurface image = load(std::string{sprite.file} + '_' + std::to_string(frame) +
-                              (is_backdrop ? ".jpg" : ".png"));
-    if (image && !is_backdrop && pixels.x < image->w && pixels.y < image->h) {
-      image = reduced(*image, pixels.x, pixels.y);
-    }
-    entry = sprites.try_emplace(key, image.get()).first;
-  }
+TextureCache::Cutout TextureCache::sprite(const Sprite& sprite, int frame, glm::ivec2 pixels) {
+  const bool on_sheet = needs_sheet(sprite);
+  const auto [entry, is_new] =
+      sprites.try_emplace({&sprite, on_sheet ? 0 : frame, pixels.x, pixels.y});
+  GlTexture& texture = entry->second.texture;
   entry->second.frames_unused = 0;
-  return entry->second.texture;
+
+  if (is_new) {
+    if (sprite.kind == Sprite::Kind::Backdrop) clear_for_new_backdrop();
+    if (on_sheet) {
+      load_sheet(texture, sprite, pixels);
+    } else {
+      texture.assign(ReducedImage{*open(file_of(sprite, frame)), pixels});
+    }
+  }
+  return {texture, on_sheet ? uv_on_sheet(sprite, frame) : Rect{0, 0, 1, 1}};
 }
 
 const GlTexture& TextureCache::board(const Texture& texture) {
-  auto entry = boards.find(&texture);
-  if (entry == boards.end()) {
-    const OwnedSurface image = load("board/" + std::string{texture.name} + ".png");
-    entry = boards.try_emplace(&texture, image.get()).first;
-    entry->second.make_mipmaps();
+  const auto [entry, is_new] = boards.try_emplace(&texture);
+  if (is_new) {
+    const auto file = open(folder / "board" / (std::string{texture.name} + ".png"));
+    Bitmap image = Bitmap::copy_of(std::move(*file));
+    if (image.is_one_color()) image = Bitmap::copy_of(ReducedImage{image, {1, 1}});
+    entry->second.assign_with_mipmaps(std::move(image));
   }
   return entry->second;
 }
@@ -45,16 +85,26 @@ void TextureCache::end_frame() {
   std::erase_if(sprites, [](const auto& item) { return item.second.frames_unused > frames_kept; });
 }
 
-void TextureCache::drop_idle_backdrops() {
-  std::erase_if(sprites, [](const auto& item) {
-    return std::get<0>(item.first)->kind == Sprite::Kind::Backdrop && item.second.frames_unused > 0;
-  });
+std::filesystem::path TextureCache::file_of(const Sprite& sprite, int frame) const {
+  return folder / (std::string{sprite.file} + '_' + std::to_string(frame) +
+                   (sprite.kind == Sprite::Kind::Backdrop ? ".jpg" : ".png"));
 }
 
-OwnedSurface TextureCache::load(const std::string& file) const {
-  OwnedSurface image = load_image(folder / file);
-  if (!image) std::cerr << "morvel: cannot load an image: " << SDL_GetError() << '\n';
-  return image;
+void TextureCache::load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const {
+  const glm::ivec2 size = glm::min(pixels, open(file_of(sprite, 0))->size());
+  texture.make_room(size * sheet_size(sprite));
+  // The spare places are filled too, because an enlarged frame takes in its neighbours' margins.
+  for (int place = 0; place < sheet_columns * sheet_size(sprite).y; ++place) {
+    const auto image = open(file_of(sprite, place % sprite.frames));
+    texture.paste(ReducedImage{*image, size}, size * place_on_sheet(place));
+  }
+}
+
+void TextureCache::clear_for_new_backdrop() {
+  std::erase_if(sprites, [](const auto& item) {
+    const bool is_backdrop = std::get<0>(item.first)->kind == Sprite::Kind::Backdrop;
+    return item.second.frames_unused > (is_backdrop ? 0 : 1);
+  });
 }
 
 }  // namespace morvel

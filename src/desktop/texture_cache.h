@@ -12,10 +12,15 @@ namespace morvel {
 /// Loads images when they are first drawn, and lets go of sprites that have left the screen.
 class TextureCache {
  public:
-  explicit TextureCache(std::filesystem::path folder) : folder(std::move(folder)) {}
+  explicit TextureCache(std::filesystem::path folder);
+
+  struct Cutout {
+    const GlTexture& texture;
+    Rect uv;
+  };
 
   /// Good until the next `end_frame`.
-  const GlTexture& sprite(const Sprite& sprite, int frame, glm::ivec2 pixels);
+  Cutout sprite(const Sprite& sprite, int frame, glm::ivec2 pixels);
   const GlTexture& board(const Texture& texture);
   const GlTexture& plain() const { return white_pixel; }
 
@@ -23,20 +28,20 @@ class TextureCache {
 
  private:
   struct Entry {
-    explicit Entry(const SDL_Surface* image) : texture(image) {}
-
     GlTexture texture;
     int frames_unused = 0;
   };
   using SpriteKey = std::tuple<const Sprite*, int, int, int>;  // with its frame, width and height
 
-  OwnedSurface load(const std::string& file) const;
-  void drop_idle_backdrops();
+  std::filesystem::path file_of(const Sprite& sprite, int frame) const;
+  void load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const;
+  /// A new backdrop is a new screen. Only the icons of the last picture may be wanted on it.
+  void clear_for_new_backdrop();
 
   std::filesystem::path folder;
   std::map<SpriteKey, Entry> sprites;
   std::map<const Texture*, GlTexture> boards;
-  GlTexture white_pixel{nullptr};
+  GlTexture white_pixel;
 };
 
 }  // namespace morvel

@@ -8,10 +8,11 @@
 
 namespace morvel {
 
-/// A flat picture in numbered frames, stored as `images/<file>_<frame>`.
+/// A flat picture in numbered frames, stored as `images/<file>_<frame>` and reduced to the very
+/// size at which it is shown.
 struct Sprite {
   enum class Kind {
-    Icon,      // a PNG with soft edges, reduced to the very size at which it is shown
+    Icon,      // a PNG with soft edges
     Backdrop,  // an opaque JPEG, too large to keep many of
   };
 

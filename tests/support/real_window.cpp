@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "desktop/desktop.h"
-#include "desktop/image.h"
+#include "desktop/image_files.h"
 #include "tools/level_source.h"
 
 namespace morvel {
@@ -89,9 +89,9 @@ void RealWindow::wait_for_pixel(int x, int y, const std::function<bool(Color)>& 
     fs::remove(screenshot);
     run("xdotool key F2");
     wait_until("a screenshot", [&] { return fs::exists(screenshot); });
-    const OwnedSurface picture = load_image(screenshot);
-    if (!picture || picture->w != 1366 || picture->h != 768) return false;
-    const auto* pixel = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+    const auto picture = open_image(screenshot);
+    if (!picture || picture->size() != glm::ivec2{1366, 768}) return false;
+    const std::uint8_t* pixel = picture->row(y) + x * Image::channels;
     return wanted(Color::rgb(pixel[0], pixel[1], pixel[2]));
   });
 }
