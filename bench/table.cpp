@@ -1,0 +1,174 @@
+// Runs every measurement and prints the table. Whatever is timed is run several times, in turns
+// with what it is compared to, and the median counts.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "full_boards.h"
+#include "trial.h"
+
+namespace morvel::bench {
+namespace {
+
+using std::to_string;
+
+struct Effort {
+  int starts;
+  int rounds;
+  int frames;
+  int room_changes;
+  int worlds;
+  double seconds_of_steps;
+};
+
+constexpr Effort full_effort{21, 5, /*one turn of the camera*/ 120, 1000, 9, 0.5};
+constexpr Effort quick_effort{1, 1, 2, 16, 2, 0.001};
+
+Trial bare(std::vector<std::string> arguments) { return run_trial("morvel_bench_bare", arguments); }
+Trial game(std::vector<std::string> arguments) { return run_trial("morvel_bench_game", arguments); }
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+Figures medians(const std::vector<Figures>& rounds) {
+  Figures middle;
+  for (const auto& [name, first] : rounds.front()) {
+    std::vector<double> values;
+    for (const Figures& figures : rounds) values.push_back(figures.at(name));
+    middle[name] = median(values);
+  }
+  return middle;
+}
+
+std::pair<std::string, double> largest(const Figures& figures) {
+  return *std::ranges::max_element(figures, {}, &Figures::value_type::second);
+}
+
+struct Row {
+  std::string what;
+  const char* unit;
+  int decimals;
+  double measured;
+  double reach;  // for the ratio, where there is something to compare with
+  std::optional<double> compared;
+  const char* compared_name = "bare";
+};
+
+/// True if the row is within its reach.
+bool print(const Row& row) {
+  const auto amount = [&](double value) {
+    std::printf("%8.*f %-3s", row.decimals, value, row.unit);
+  };
+  const double judged = row.measured / row.compared.value_or(1);
+  std::printf("%-52s", row.what.c_str());
+  amount(row.measured);
+  if (row.compared) {
+    amount(*row.compared);
+    std::printf("%-8s%6.2f%8.2f x  ", row.compared_name, judged, row.reach);
+  } else {
+    std::printf("%26s", "");
+    amount(row.reach);
+  }
+  std::puts(judged <= row.reach ? " holds" : " MISSED");
+  return judged <= row.reach;
+}
+
+void measure_start(const Effort& effort) {
+  const auto wait = [](const Trial& trial) {
+    return trial.figures.at("first picture") - trial.launch_ms;
+  };
+  std::vector<double> ours, bares;
+  for (int round = 0; round < effort.starts; ++round) {
+    bares.push_back(wait(bare({})));
+    ours.push_back(wait(game({"start"})));
+  }
+  print({"start to first picture", "ms", 0, median(ours), 1.5, median(bares)});
+}
+
+void measure_processor_and_memory(const Effort& effort) {
+  const std::string frames = to_string(effort.frames);
+  Figures costs;
+  for (const FullBoard& full : full_boards) {
+    const std::string name{full.name};
+    costs[name] = game({"fancy", name, frames}).figures.at("processor");
+  }
+  const std::string fullest = largest(costs).first;
+
+  std::vector<Figures> bares, fancy, fast;
+  for (int round = 0; round < effort.rounds; ++round) {
+    bares.push_back(bare({frames}).figures);
+    fancy.push_back(game({"fancy", fullest, frames}).figures);
+    fast.push_back(game({"fast", fullest, frames}).figures);
+  }
+  const auto of = [](const auto& rounds, const char* name) { return medians(rounds).at(name); };
+  print({"processor time a step, fancy (" + fullest + ")", "ms", 2, of(fancy, "processor"), 2,
+         of(bares, "processor")});
+  print({"processor time a step, fast", "ms", 2, of(fast, "processor"), 0.6, of(fancy, "processor"),
+         "fancy"});
+  print({"peak memory on that board", "MB", 1, of(fancy, "peak"), 1.3, of(bares, "peak")});
+
+  const Figures tour = game({"tour", to_string(effort.room_changes)}).figures;
+  print({"peak memory after " + to_string(effort.room_changes) + " room changes", "MB", 1,
+         tour.at("peak"), 1.3, of(bares, "peak")});
+  print(
+      {"growth of that peak", "MB", 1, tour.at("peak"), 1.01, tour.at("peak halfway"), "halfway"});
+}
+
+void measure_step(const Effort& effort) {
+  const Figures steps =
+      run_trial("morvel_bench_step", {"--benchmark_min_time=" + to_string(effort.seconds_of_steps)})
+          .figures;
+  if (steps.size() != std::size(full_boards)) throw std::runtime_error{"a board was not stepped"};
+  const auto [board, time] = largest(steps);
+  print({"one step and its draw list (" + board + ")", "ms", 3, time, 0.33});
+}
+
+bool measure_draw_calls() {
+  const auto [screen, calls] = largest(game({"calls"}).figures);
+  return print({"draw calls in a frame (" + screen + ")", "", 0, calls, 40});
+}
+
+void measure_entering(const Effort& effort) {
+  std::vector<Figures> rounds;
+  for (int round = 0; round < effort.rounds; ++round) {
+    rounds.push_back(game({"enter", to_string(effort.worlds)}).figures);
+  }
+  const auto [frame, time] = largest(medians(rounds));
+  print({"longest frame into a level (" + frame + ")", "ms", 1, time, 2000.0 / 30});
+}
+
+}  // namespace
+}  // namespace morvel::bench
+
+/// Fails when a measurement does, or on too many draw calls: the one row that no machine changes.
+int main(int argc, char** argv) {
+  using namespace morvel::bench;
+
+  const bool quick = argc == 2 && std::string_view{argv[1]} == "--quick";
+  if (argc > 1 && !quick) {
+    std::fputs("usage: morvel_bench [--quick]\n", stderr);
+    return 2;
+  }
+  // The music is decoded and mixed as ever, with or without a sound device, and is not heard.
+  setenv("ALSOFT_DRIVERS", "null", /*overwrite*/ 0);
+
+  const Effort& effort = quick ? quick_effort : full_effort;
+  if (quick) std::puts("A quick run: its times and sizes mean nothing.");
+  std::printf("%-52s%11s%17s%10s%10s\n", "what", "measured", "against", "ratio", "reach");
+  try {
+    measure_start(effort);
+    measure_processor_and_memory(effort);
+    measure_step(effort);
+    const bool few_draw_calls = measure_draw_calls();
+    measure_entering(effort);
+    return few_draw_calls ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "morvel_bench: %s\n", error.what());
+    return 1;
+  }
+}
