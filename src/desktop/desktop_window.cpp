@@ -9,15 +9,6 @@ namespace {
 
 int whole(double value) { return static_cast<int>(std::lround(value)); }
 
-Vec2 vector_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
-
-void set_icon(SDL_Window* window, Bitmap icon) {
-  const glm::ivec2 size = icon.size();
-  const OwnedSurface surface{SDL_CreateRGBSurfaceWithFormatFrom(
-      icon.writable_row(0), size.x, size.y, 32, size.x * Image::channels, SDL_PIXELFORMAT_RGBA32)};
-  SDL_SetWindowIcon(window, surface.get());
-}
-
 }  // namespace
 
 DesktopWindow::DesktopWindow(const DesktopOptions& options, const std::filesystem::path& images,
@@ -26,7 +17,8 @@ DesktopWindow::DesktopWindow(const DesktopOptions& options, const std::filesyste
       window(options.title, whole(options.window_size.x), whole(options.window_size.y)),
       renderer(images, typefaces) {
   if (const auto icon = open_image(images / "icon.png")) {
-    set_icon(handle(), Bitmap::copy_of(std::move(*icon)));
+    Bitmap pixels = Bitmap::copy_of(std::move(*icon));
+    SDL_SetWindowIcon(handle(), surface_over(pixels).get());
   }
 }
 

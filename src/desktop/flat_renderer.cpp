@@ -37,7 +37,8 @@ Rect bounds_of(std::span<const Vertex> corners) {
 void FlatRenderer::draw(std::span<const FlatDrawing> drawings, Vec2 window, bool interpolate) {
   visible = Rect::from({}, window);
   collect(drawings);
-  for (int tries = 0; tries < 3 && atlas.make_room(); ++tries) collect(drawings);
+  // The atlas grows only when this picture alone is too much for it.
+  for (int tries = 0; tries < 3 && atlas.make_room(tries > 0); ++tries) collect(drawings);
 
   pipeline.set_transform(glm::ortho(0.0, window.x, window.y, 0.0));
   for (const Batch& batch : batches) {

@@ -10,10 +10,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(Font font, char16_t character) {
   return entry->second;
 }
 
-bool GlyphAtlas::make_room() {
+bool GlyphAtlas::make_room(bool grow) {
   constexpr int largest_side = 2048;
   if (!full) return false;
-  start_over(std::min(side * 2, largest_side));
+  start_over(grow ? std::min(side * 2, largest_side) : side);
   return true;
 }
 
@@ -47,12 +47,9 @@ GlyphAtlas::Glyph GlyphAtlas::add(const GlyphImage& image) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, next.x, next.y, image.width, image.height, GL_RED,
                   GL_UNSIGNED_BYTE, image.coverage.data());
 
-  const auto pixels = [](int x, int y) {
-    return Vec2{static_cast<double>(x), static_cast<double>(y)};
-  };
-  const Vec2 size = pixels(image.width, image.height);
-  const Glyph added{Rect::from(pixels(image.left, image.top), size),
-                    Rect::from(pixels(next.x, next.y) / side, size / side)};
+  const Vec2 size = vector_of(image.width, image.height);
+  const Glyph added{Rect::from(vector_of(image.left, image.top), size),
+                    Rect::from(vector_of(next.x, next.y) / side, size / side)};
   next.x += image.width;
   shelf_height = std::max(shelf_height, image.height);
   return added;

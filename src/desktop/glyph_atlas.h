@@ -22,9 +22,9 @@ class GlyphAtlas {
   const Glyph& glyph(Font font, char16_t character);
   const GlTexture& texture() const { return page; }
 
-  /// If a character found no room: empties the atlas, grows it while it may, and returns true.
+  /// If a character found no room: empties the atlas, grows it if asked, and returns true.
   /// Every glyph handed out before is then void.
-  bool make_room();
+  bool make_room(bool grow);
 
  private:
   void start_over(int new_side);

@@ -11,8 +11,9 @@ Bitmap::Bitmap(glm::ivec2 size)
 Bitmap Bitmap::copy_of(Image&& image) {
   const glm::ivec2 size = image.size();
   Bitmap copy{size};
-  for (int y = 0; y < size.y; ++y)
+  for (int y = 0; y < size.y; ++y) {
     std::copy_n(image.row(y), size.x * channels, copy.writable_row(y));
+  }
   return copy;
 }
 

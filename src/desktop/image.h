@@ -6,8 +6,8 @@
 
 namespace morvel {
 
-/// Rows of red, green, blue and alpha bytes, with the colour multiplied by the alpha. They are read
-/// from the top down, so a large picture need never be in memory as a whole.
+/// Rows of red, green, blue and alpha bytes, with the colour multiplied by the alpha. They are made
+/// as they are asked for, so a large picture is not copied on its way to a texture.
 class Image {
  public:
   static constexpr int channels = 4;
@@ -15,7 +15,7 @@ class Image {
   virtual ~Image() = default;
 
   virtual glm::ivec2 size() const = 0;
-  /// Good until the next call, which must not ask for an earlier row.
+  /// Good until the next call.
   virtual const std::uint8_t* row(int y) = 0;
 };
 

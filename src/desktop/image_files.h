@@ -5,14 +5,17 @@
 #include <string>
 
 #include "desktop/image.h"
+#include "desktop/sdl_support.h"
 
 namespace morvel {
 
-/// A JPEG, or a PNG that is not interlaced, decoded row by row as it is read. Null, with a line on
-/// the error output, when it cannot be opened. After a later fault the last good row repeats.
+/// Null, with a line on the error output, when the file cannot be read.
 std::unique_ptr<Image> open_image(const std::filesystem::path& path);
 
+/// SDL's view of the bitmap's own pixels.
+OwnedSurface surface_over(Bitmap& image);
+
 /// Without the alpha. Empty on failure.
-std::string encode_png(Image& image);
+std::string encode_png(Bitmap& image);
 
 }  // namespace morvel

@@ -29,7 +29,7 @@ void Renderer::draw(const DrawList& picture, Vec2 window) {
     const auto room = from_last_cover(picture.room, window);
     if (!room) glClear(GL_COLOR_BUFFER_BIT);
     flat.draw(room.value_or(picture.room), window, interpolate);
-    scene.draw(picture, interpolate);
+    scene.draw(picture, window, interpolate);
   }
   flat.draw(gui.value_or(picture.gui), window, interpolate);
   textures.end_frame();

@@ -24,7 +24,7 @@ float brightness(glm::vec3 point, glm::vec3 normal, const Lighting& lighting) {
 
 }  // namespace
 
-void SceneRenderer::draw(const DrawList& picture, bool interpolate) {
+void SceneRenderer::draw(const DrawList& picture, Vec2 window, bool interpolate) {
   if (picture.faces.empty()) return;
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -36,7 +36,7 @@ void SceneRenderer::draw(const DrawList& picture, bool interpolate) {
     triangles.clear();
     for (const Face* face : batch.faces) add(*face, picture.lighting);
     if (batch.translucent) glEnable(GL_BLEND);
-    textures.board(*batch.texture).bind(interpolate);
+    textures.board(*batch.texture, window.y).bind(interpolate);
     pipeline.draw(triangles);
   }
   glDepthMask(GL_TRUE);

@@ -14,7 +14,7 @@ class SceneRenderer {
   SceneRenderer(GlPipeline& pipeline, TextureCache& textures)
       : pipeline(pipeline), textures(textures) {}
 
-  void draw(const DrawList& picture, bool interpolate);
+  void draw(const DrawList& picture, Vec2 window, bool interpolate);
 
  private:
   struct Batch {

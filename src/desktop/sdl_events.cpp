@@ -39,14 +39,12 @@ std::vector<InputEvent> translate_key(const SDL_KeyboardEvent& raw) {
   return events;
 }
 
-Vec2 points(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
-
 std::vector<InputEvent> translate_motion(const SDL_MouseMotionEvent& raw,
                                          const DesktopWindow& window) {
   if (!SDL_GetRelativeMouseMode()) {
-    return {event::PointerAt{points(raw.x, raw.y) * window.density()}};
+    return {event::PointerAt{vector_of(raw.x, raw.y) * window.density()}};
   }
-  if (window.pointer_steers()) return {event::PointerTravel{points(raw.xrel, raw.yrel)}};
+  if (window.pointer_steers()) return {event::PointerTravel{vector_of(raw.xrel, raw.yrel)}};
   return {};
 }
 
@@ -57,7 +55,7 @@ std::vector<InputEvent> translate_button(const SDL_MouseButtonEvent& raw,
       raw.button == SDL_BUTTON_LEFT ? MouseButton::Left : MouseButton::Right,
       raw.state == SDL_PRESSED};
   if (SDL_GetRelativeMouseMode()) return {change};
-  return {event::PointerAt{points(raw.x, raw.y) * window.density()}, change};
+  return {event::PointerAt{vector_of(raw.x, raw.y) * window.density()}, change};
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/geometry.h"
+
 namespace morvel {
 
 /// Something without which the game cannot start: a display, OpenGL, a font.
@@ -22,6 +24,8 @@ struct Freeing {
 /// Owns what a C library hands out.
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, Freeing<Free>>;
+
+inline Vec2 vector_of(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
 using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 

@@ -1,5 +1,8 @@
 #include "desktop/texture_cache.h"
 
+#include <bit>
+#include <utility>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -59,7 +62,7 @@ TextureCache::Cutout TextureCache::sprite(const Sprite& sprite, int frame, glm::
   entry->second.frames_unused = 0;
 
   if (is_new) {
-    if (sprite.kind == Sprite::Kind::Backdrop) clear_for_new_backdrop();
+    if (sprite.kind == Sprite::Kind::Backdrop) drop_idle_sprites(0);  // it is a new screen
     if (on_sheet) {
       load_sheet(texture, sprite, pixels);
     } else {
@@ -69,11 +72,14 @@ TextureCache::Cutout TextureCache::sprite(const Sprite& sprite, int frame, glm::
   return {texture, on_sheet ? uv_on_sheet(sprite, frame) : Rect{0, 0, 1, 1}};
 }
 
-const GlTexture& TextureCache::board(const Texture& texture) {
+const GlTexture& TextureCache::board(const Texture& texture, double window_height) {
+  // No face shows larger than a sixth of the window's height, so finer mipmaps would lie unused.
+  const int side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(window_height / 6)));
+  if (std::exchange(board_side, side) != side) boards.clear();
   const auto [entry, is_new] = boards.try_emplace(&texture);
   if (is_new) {
     const auto file = open(folder / "board" / (std::string{texture.name} + ".png"));
-    Bitmap image = Bitmap::copy_of(std::move(*file));
+    Bitmap image = Bitmap::copy_of(ReducedImage{*file, {side, side}});
     if (image.is_one_color()) image = Bitmap::copy_of(ReducedImage{image, {1, 1}});
     entry->second.assign_with_mipmaps(std::move(image));
   }
@@ -82,7 +88,7 @@ const GlTexture& TextureCache::board(const Texture& texture) {
 
 void TextureCache::end_frame() {
   for (auto& [key, entry] : sprites) ++entry.frames_unused;
-  std::erase_if(sprites, [](const auto& item) { return item.second.frames_unused > frames_kept; });
+  drop_idle_sprites(frames_kept);
 }
 
 std::filesystem::path TextureCache::file_of(const Sprite& sprite, int frame) const {
@@ -100,11 +106,8 @@ void TextureCache::load_sheet(GlTexture& texture, const Sprite& sprite, glm::ive
   }
 }
 
-void TextureCache::clear_for_new_backdrop() {
-  std::erase_if(sprites, [](const auto& item) {
-    const bool is_backdrop = std::get<0>(item.first)->kind == Sprite::Kind::Backdrop;
-    return item.second.frames_unused > (is_backdrop ? 0 : 1);
-  });
+void TextureCache::drop_idle_sprites(int frames) {
+  std::erase_if(sprites, [&](const auto& item) { return item.second.frames_unused > frames; });
 }
 
 }  // namespace morvel

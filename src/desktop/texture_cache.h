@@ -21,7 +21,7 @@ class TextureCache {
 
   /// Good until the next `end_frame`.
   Cutout sprite(const Sprite& sprite, int frame, glm::ivec2 pixels);
-  const GlTexture& board(const Texture& texture);
+  const GlTexture& board(const Texture& texture, double window_height);
   const GlTexture& plain() const { return white_pixel; }
 
   void end_frame();
@@ -35,12 +35,13 @@ class TextureCache {
 
   std::filesystem::path file_of(const Sprite& sprite, int frame) const;
   void load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const;
-  /// A new backdrop is a new screen. Only the icons of the last picture may be wanted on it.
-  void clear_for_new_backdrop();
+  /// Those that have not been drawn for more than so many frames.
+  void drop_idle_sprites(int frames);
 
   std::filesystem::path folder;
   std::map<SpriteKey, Entry> sprites;
   std::map<const Texture*, GlTexture> boards;
+  int board_side = 0;  // their largest side, in pixels
   GlTexture white_pixel;
 };
 

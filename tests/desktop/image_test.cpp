@@ -1,16 +1,12 @@
 #include "desktop/image.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "common/asset_names.h"
 #include "desktop/image_files.h"
 
 namespace morvel {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<int> reds(Image&& image) {
   std::vector<int> all;
@@ -29,23 +25,19 @@ TEST(Image, IsReducedToTheMeansOfAreasAndNeverEnlarged) {
   EXPECT_THAT(reds(ReducedImage{image, {1, 9}}), testing::ElementsAre(0, 30, 0));
 }
 
-TEST(Image, ADamagedFileIsRefusedOrReadAsFarAsItGoes) {
-  const fs::path images = fs::path{MORVEL_SOURCE_DIR} / "assets/images";
-  for (const fs::path& whole : {images / "icon.png", images / "backdrops/menu_0.jpg"}) {
-    SCOPED_TRACE(whole);
-    const fs::path cut = testing::TempDir() + std::to_string(getpid()) + whole.filename().string();
-    fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
-
-    fs::resize_file(cut, fs::file_size(cut) / 2);
-    const auto half = open_image(cut);
-    ASSERT_TRUE(half);
-    EXPECT_EQ(Bitmap::copy_of(std::move(*half)).size(), open_image(whole)->size());
-
-    fs::resize_file(cut, 12);
-    EXPECT_FALSE(open_image(cut));
-    fs::remove(cut);
-    EXPECT_FALSE(open_image(cut));
+TEST(Image, SpriteFilesHaveTheShapeThatTheyAreDrawnIn) {
+  using namespace sprites;
+  for (const Sprite* sprite :
+       {&MenuBackgrounds, &menubks, &gui_ach_icons, &gui_blocklist, &gui_skipprompt,
+        &menu_gametitle, &spr_arrow, &spr_title_boxeseffect}) {
+    const char* ending = sprite->kind == Sprite::Kind::Backdrop ? ".jpg" : ".png";
+    const auto image = open_image(MORVEL_SOURCE_DIR "/assets/images/" + std::string{sprite->file} +
+                                  '_' + std::to_string(sprite->frames - 1) + ending);
+    ASSERT_TRUE(image) << sprite->file;
+    EXPECT_NEAR(image->size().x / sprite->size.x, image->size().y / sprite->size.y, 0.01)
+        << sprite->file;
   }
+  EXPECT_FALSE(open_image(MORVEL_SOURCE_DIR "/README.md"));
 }
 
 }  // namespace
