@@ -57,7 +57,8 @@ def render_sprite(name, sprite):
     canvas = (sprite.width, sprite.height, sprite.pixels_per_unit)
     for number, frame in enumerate(sprite.frames):
         if isinstance(frame, sprites.Shadow):
-            image = silhouette(rasterise(frame.of, *canvas))
+            # Only its rim ever shows, so half the resolution will do, and the game starts sooner.
+            image = silhouette(rasterise(frame.of, *canvas)).reduce(2)
         else:
             image = bleed(rasterise(frame, *canvas))
         save(image, f"sprites/{name}_{number}.png")

@@ -199,7 +199,7 @@ def sprites():
         "gui_ach_icons": Sprite(480, 112, [award_card(emblem) for emblem in emblems]),
         "gui_skipprompt": Sprite(620, 310, [panel(0, 0, 620, 310)], 2),
         "gui_blocklist":
-        Sprite(620, 704, [panel(50, -40, 520, 744), panel(0, 225, 620, 310)], 1.75),
+        Sprite(620, 704, [panel(50, -40, 520, 744), panel(0, 225, 620, 310)], 1.5),
         "achtopfade": Sprite(1366, 128, [list_band()], 1),
         "spr_title_slides": Sprite(520, 160, [logo.plain_title()]),
         "spr_title_boxeseffect": Sprite(48, 48, list(drifting_boxes()), 2),

@@ -67,7 +67,7 @@ void MusicStream::update() {
 }
 
 void MusicStream::queue(ALuint buffer) {
-  if (file.fill_looping(buffer, 0.25)) alSourceQueueBuffers(source, 1, &buffer);
+  if (file.fill_looping(buffer, 0.125)) alSourceQueueBuffers(source, 1, &buffer);
 }
 
 double MusicStream::gain_now() const {

@@ -8,7 +8,7 @@
 
 namespace morvel {
 
-/// One looping track, decoded a second ahead of what is heard.
+/// One looping track, decoded half a second ahead of what is heard.
 class MusicStream {
  public:
   explicit MusicStream(const std::filesystem::path& path);
