@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/player.h"
+#include "support/editing.h"
 
 namespace morvel {
 namespace {
@@ -128,6 +128,38 @@ TEST(ExitFade, TakesFourFramesOrWithReducedMotionOne) {
     player.hold(Key::Backspace);
     EXPECT_EQ(player.wait_until([&] { return player.game.room() == Room::menuroom; }), frames);
   }
+}
+
+TEST(ExitFade, FadesTheMusicOnlyOnTheWayIntoAnotherWorld) {
+  const struct {
+    const char* levelid;
+    Key key;
+    const char* heard;
+  } cases[] = {
+      {"3-20", Key::Space, "s4 0"},  // the next world has its own track
+      {"1-20", Key::Space, "s4 1"},  // worlds 1 and 2 share theirs
+      {"3-20", Key::R, "s4 1"},      // a replay never fades
+  };
+  for (const auto& [levelid, key, heard] : cases) {
+    SCOPED_TRACE(testing::Message() << levelid << ", key " << static_cast<int>(key));
+    Player player{board("P F").info("id", levelid).info("next", "w1l2.ini")};
+    player.move(">");
+    player.settle();
+    player.tap(key);
+    EXPECT_EQ(player.audio.music(), heard);
+  }
+}
+
+TEST(ExitFade, LeadsAPlayersOwnLevelBackToItsInfoScreen) {
+  Player player{Start{}.with_editor_unlocked()};
+  create_level(player, "Mine");
+  open_editor(player);
+  place_block(player, {Block::Player});
+  save_and_leave(player);
+  player.click("Play");
+  player.tap(Key::Escape);
+  player.click(sprites::pausemenu_exit);
+  EXPECT_EQ(player.game.room(), Room::menuleveleditinfo);
 }
 
 TEST(Hud, TranslatesShippedTitlesAndPicksTheHintForTheControls) {
