@@ -61,8 +61,7 @@ void place_page(Game& game, const Text& title) {
 void furnish(Game& game, Room room) {
   game.create<extra_gui_control>([](Game& g) { g.create<touchmanager>(); });
   place<obj_screentransitionin>(game);
-  // The old title menu is drawn in the room, where the menu background would hide it.
-  if (!game.in_level() && room != Room::menutitle) place<menumanager>(game);
+  if (!game.in_level()) place<menumanager>(game);
 
   switch (room) {
     case Room::menuroom:

@@ -37,8 +37,12 @@ void menumanager::step() {
 }
 
 void menumanager::draw_gui_begin(Canvas& gui) const {
-  // The info screen shows the theme of its level instead.
-  if (game.room() != Room::menuleveleditinfo) gui.fill(sprites::MenuBackgrounds, 0);
+  // The info screen shows the theme of its level instead, and the old title menu, which is drawn
+  // in the room beneath this, brings its own.
+  const Room room = game.room();
+  if (room != Room::menuleveleditinfo && room != Room::menutitle) {
+    gui.fill(sprites::MenuBackgrounds, 0);
+  }
 }
 
 }  // namespace morvel

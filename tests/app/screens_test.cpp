@@ -80,12 +80,12 @@ void expect_controls_apart(const Player& player, std::string_view screen) {
   }
 }
 
-using Setting = std::tuple<const char*, double, bool>;  // language, width at 900 lines, phone
+using Setting = std::tuple<const char*, Vec2, bool>;  // language, window, phone
 
 struct Screens : testing::TestWithParam<Setting> {
   static Start start(Start base) {
-    const auto [lang, width, phone] = GetParam();
-    base.window = {width, 900};
+    const auto [lang, window, phone] = GetParam();
+    base.window = window;
     base.phone = phone;
     // With the awards held already, no pop-up lies over a screen.
     for (const char* award : {"6", "15"}) base = base.having("ACH", award, "1");
@@ -101,13 +101,16 @@ struct Screens : testing::TestWithParam<Setting> {
 };
 
 std::string name_of(const testing::TestParamInfo<Setting>& run) {
-  const auto [lang, width, phone] = run.param;
-  return lang + std::string{width == 1600 ? "_16x9" : "_16x10"} + (phone ? "_phone" : "");
+  const auto [lang, window, phone] = run.param;
+  const char* shape = window.y < 768 ? "_smallest" : window.x == 1600 ? "_16x9" : "_16x10";
+  return lang + std::string{shape} + (phone ? "_phone" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens,
                          testing::Combine(testing::Values("eng", "span", "fr"),
-                                          testing::Values(1600, 1440), testing::Bool()),
+                                          testing::Values(Vec2{1600, 900}, Vec2{1440, 900},
+                                                          Vec2{800, 450}),
+                                          testing::Bool()),
                          name_of);
 
 TEST_P(Screens, EveryMenuFitsAndIsReachedAndLeftByThePointer) {

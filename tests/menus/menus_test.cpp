@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "common/links.h"
+#include "shell/extra_gui_control.h"
+#include "shell/menumanager.h"
+#include "shell/transitions.h"
 #include "support/player.h"
 
 namespace morvel {
@@ -177,6 +180,25 @@ TEST(RatePrompt, LetsThePlayerGoWhenTheAnswerCannotBeSaved) {
   EXPECT_TRUE(player.cube());
 }
 
+TEST(MenuRooms, EachHoldsTheShellTheMenuManagerAFadeInAndAWayBack) {
+  for (int number = 0; number < room_count; ++number) {
+    const Room room = static_cast<Room>(number);
+    if (room == Room::PlayRoom || room == Room::EditRoom) continue;
+    SCOPED_TRACE(number);
+    Player player{board("P").in_debug_mode()};
+    player.command("/warp " + std::to_string(number));
+    ASSERT_EQ(player.game.room(), room);
+    EXPECT_TRUE(player.game.stage.find<extra_gui_control>());
+    EXPECT_TRUE(player.game.stage.find<menumanager>());
+    EXPECT_TRUE(player.game.stage.find<obj_screentransitionin>());
+    // The main menu and the old title lead on by their own icons, and the rate prompt by its
+    // answers.
+    const bool has_arrow =
+        room != Room::menuroom && room != Room::menurate && room != Room::menutitle;
+    EXPECT_EQ(player.sees(sprites::menu_backarrow), has_arrow);
+  }
+}
+
 TEST(OldTitle, SlidesAwayEntryByEntryAndCanBeMagnified) {
   Player player{board("P").in_debug_mode()};
   player.command("/warp 13");
@@ -200,6 +222,19 @@ TEST(OldTitle, SlidesAwayEntryByEntryAndCanBeMagnified) {
   EXPECT_EQ(left_of("Options") - start, 6 * 45);
   EXPECT_EQ(left_of("Credits") - start, 45);
   EXPECT_TRUE(player.sees(sprites::spr_title_boxeseffect));
+}
+
+TEST(OldTitle, ItsIconsLeadToTheOptionsAndToTheLevelEditor) {
+  for (const auto& [icon, room] : {std::pair{&sprites::menu_settings, Room::menusettings},
+                                   std::pair{&sprites::menu_cube, Room::menuleveledit}}) {
+    Player player{board("P").in_debug_mode()};
+    player.command("/warp 13");
+    player.settle();
+    // Its own, beneath the boxes, and not a second one over all of it.
+    EXPECT_EQ(player.all_of(sprites::MenuBackgrounds).size(), 1u);
+    player.click(*icon);
+    EXPECT_EQ(player.game.room(), room);
+  }
 }
 
 }  // namespace

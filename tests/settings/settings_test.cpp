@@ -93,6 +93,42 @@ TEST(Settings, AHandEditedValueIsLeftAloneAndStopsNothing) {
   EXPECT_EQ(player.files.working["prefs.ini"], start.files.at("prefs.ini"));
 }
 
+TEST(Settings, AHandEditedFileKeepsEveryPageOpenAndLeavable) {
+  const std::string files[] = {
+      "[PREFS]\nrm=1e999\nmusic=nan\nfull=-inf\npixelint=123456789012345678901234567890\n"
+      "mobile=2\nkeyboard=x\narr=1\nns=0.5\nlighting=-1\nvsync=0x1\nsef=\ninve= 1 \nlang=" +
+          std::string(5000, 'e'),
+      "[PREFS]\n",
+      "\x01\xff\xfe garbage\n[PREFS\n=\n==1\nrm\n[]\nmobile=1\n",
+      "[PREFS]\nmobile=1\narr=1\nns=1\nlang=fr\n[PREFS]\nlang=span\nmobile=0\n",
+      "\xef\xbb\xbf[ PREFS ]\r\nmobile=\"1\"\r\narr=1\r\nlang=engfrspan\r\n",
+  };
+  for (const std::string& prefs : files) {
+    SCOPED_TRACE(prefs.substr(0, 40));
+    Player player{Start{}.with_file("prefs.ini", prefs)};
+    const auto row = [&](double top) { return player.game.layout().at(0.5, top + 30); };
+    const auto open = [&](double top, Room room) {
+      player.click(row(top));
+      ASSERT_EQ(player.game.room(), room);
+    };
+    player.click(sprites::menu_settings);
+    for (const auto& [top, room] :
+         {std::pair{392, Room::menucontrols}, std::pair{456, Room::menuvideosettings}}) {
+      open(top, room);
+      for (double each = 200; each <= 584; each += 64) player.tap(row(each));
+      player.click(sprites::menu_backarrow);
+      ASSERT_EQ(player.game.room(), Room::menusettings);
+    }
+    open(328, Room::menulang);
+    open(328, Room::menusettings);
+    open(520, Room::menureset);
+    open(264, Room::menuresetconfirm);
+    open(328, Room::menusettings);
+    player.click(sprites::menu_backarrow);
+    EXPECT_EQ(player.game.room(), Room::menuroom);
+  }
+}
+
 TEST(Language, ChangesFromTheNextScreenAndGreetsInTheNewOne) {
   Player player;
   open_page(player, "Language");
