@@ -40,6 +40,14 @@ TEST(RealWindow, PlaysTheFirstLevelFromTheMainMenu) {
   EXPECT_EQ(game.close(), 0);
 }
 
+TEST(RealWindow, RunsSilentWithoutASoundDevice) {
+  RealWindow game{{}, /*sound_device*/ false};
+  wait_for_main_menu(game);
+  game.click(683, 500);
+  wait_for_back_arrow(game);
+  EXPECT_EQ(game.close(), 0);
+}
+
 TEST(RealWindow, PassesLevelCodesThroughTheSystemClipboard) {
   SharedLevel level{.moves = 12, .theme = 4, .name = "Gift", .description = "For you"};
   level.board[{2, 3}] = {Block::Door, 31};
