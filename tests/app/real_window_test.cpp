@@ -40,6 +40,14 @@ TEST(RealWindow, PlaysTheFirstLevelFromTheMainMenu) {
   EXPECT_EQ(game.close(), 0);
 }
 
+TEST(RealWindow, RunsSilentWithoutASoundDevice) {
+  RealWindow game{{}, /*sound_device*/ false};
+  wait_for_main_menu(game);
+  game.click(683, 500);
+  wait_for_back_arrow(game);
+  EXPECT_EQ(game.close(), 0);
+}
+
 TEST(RealWindow, PassesLevelCodesThroughTheSystemClipboard) {
   SharedLevel level{.moves = 12, .theme = 4, .name = "Gift", .description = "For you"};
   level.board[{2, 3}] = {Block::Door, 31};
@@ -62,12 +70,27 @@ TEST(RealWindow, PassesLevelCodesThroughTheSystemClipboard) {
                   [&] { return decode_level(game.run("xclip -o -selection clipboard")) == level; });
 }
 
-TEST(RealWindow, WithoutADisplaySaysSoAndFails) {
-  const std::string output = output_of(
-      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
-      "ASAN_OPTIONS=detect_leaks=0 '" +
-      (program_folder() / "morvel").string() + "' 2>&1; echo status $?");
-  EXPECT_THAT(output, testing::MatchesRegex("morvel: cannot open a display[^\n]*\nstatus 1\n"));
+TEST(RealWindow, WithoutADisplayOrOpenGlSaysSoAndFails) {
+  const std::string game = "ASAN_OPTIONS=detect_leaks=0 '" +
+                           (program_folder() / "morvel").string() + "' 2>&1; echo status $?";
+  const struct {
+    const char* lacking;
+    std::string command;
+    const char* said;
+  } cases[] = {
+      {"a display",
+       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " + game,
+       "cannot open a display"},
+      // The display's OpenGL offers neither version that the game can draw with.
+      {"OpenGL",
+       "xvfb-run -a env MESA_GL_VERSION_OVERRIDE=2.1 MESA_GLES_VERSION_OVERRIDE=2.0 " + game,
+       "cannot use OpenGL"},
+  };
+  for (const auto& [lacking, command, said] : cases) {
+    SCOPED_TRACE(lacking);
+    EXPECT_THAT(output_of(command),
+                testing::MatchesRegex(std::string{"morvel: "} + said + "[^\n]*\nstatus 1\n"));
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string output_of(const std::string& command) {
   return output;
 }
 
-RealWindow::RealWindow(const Folder& files) {
+RealWindow::RealWindow(const Folder& files, bool sound_device) {
   std::string pattern = fs::temp_directory_path() / "morvel-XXXXXX";
   folder = mkdtemp(pattern.data());
   for (const auto& [name, content] : files) std::ofstream{folder / name} << content;
@@ -47,11 +47,12 @@ RealWindow::RealWindow(const Folder& files) {
   wait_until("a display", [&] { return read_text_file(folder / "display").ends_with('\n'); });
   display = "DISPLAY=:" + std::string{trimmed(read_text_file(folder / "display"))};
 
+  // OpenAL Soft has no driver named "none", so with that no sound device opens.
+  const std::string sound = sound_device ? "null" : "none";
   // The graphics driver keeps memory to the end, which the leak check would report.
-  game =
-      spawn(folder, "env " + display +
-                        " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 '" +
-                        (program_folder() / "morvel").string() + "' >output");
+  game = spawn(folder, "env " + display + " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=" + sound +
+                           " ASAN_OPTIONS=detect_leaks=0 '" +
+                           (program_folder() / "morvel").string() + "' >output");
   wait_until("the game's start",
              [&] { return file("savedata.ini").sections().contains("version"); });
   window = trimmed(run("xdotool search --onlyvisible --name Morvel"));

@@ -19,7 +19,8 @@ std::string output_of(const std::string& command);
 /// Whatever does not happen within a generous time throws `std::runtime_error`.
 class RealWindow {
  public:
-  explicit RealWindow(const Folder& files = {});
+  /// Without a sound device the game is to run silent; with one, its sound goes nowhere.
+  explicit RealWindow(const Folder& files = {}, bool sound_device = true);
   RealWindow(const RealWindow&) = delete;
   ~RealWindow();
 
