@@ -70,6 +70,29 @@ TEST(RealWindow, PassesLevelCodesThroughTheSystemClipboard) {
                   [&] { return decode_level(game.run("xclip -o -selection clipboard")) == level; });
 }
 
+TEST(RealWindow, WithMobileControlsTypesIntoTheStandInForTheOnScreenKeyboard) {
+  RealWindow game{Start{}.with_editor_unlocked().preferring("mobile", "1").files};
+  wait_for_main_menu(game);
+  game.click(1024, 500);
+  wait_for_back_arrow(game);
+  game.click(683, 730);
+  game.wait_for_pixel(683, 700, is_green);
+
+  // Enter is its return key.
+  game.click(683, 166);
+  game.run("xdotool sleep 1 key --repeat 9 --delay 50 BackSpace type --delay 50 Paw");
+  game.run("xdotool key --delay 50 BackSpace l Return");
+  game.wait_until("the name",
+                  [&] { return game.file("userlevels.ini").text("index", "1") == "Pal"; });
+
+  // Escape hides it, and what it holds is taken all the same.
+  game.click(683, 614);
+  game.run("xdotool sleep 1 type --delay 50 ' at sea'; xdotool key Escape");
+  game.wait_until("the description", [&] {
+    return game.file("userlevels.ini").text("Pal", "desc") == "New Level at sea";
+  });
+}
+
 TEST(RealWindow, WithoutADisplayOrOpenGlSaysSoAndFails) {
   const std::string game = "ASAN_OPTIONS=detect_leaks=0 '" +
                            (program_folder() / "morvel").string() + "' 2>&1; echo status $?";

@@ -67,13 +67,15 @@ TEST_F(Editor, TheLinkDialogTakesTheLastTwoDigitsFrom1To24) {
     Key answer;
     LinkId link;
     bool complains = false;
+    const char* with_answer = "";  // typed in the frame of the answer
   } cases[] = {{"7", Key::Enter, 7},
                {"1x23", Key::Enter, 23},
                {"", Key::Enter, no_link, true},
                {"25", Key::Enter, no_link, true},
-               {"7", Key::Escape, no_link}};
+               {"7", Key::Escape, no_link},
+               {"2", Key::Enter, 24, false, "4"}};
   Board expected;
-  for (int column = 0; const auto& [typed, answer, link, complains] : cases) {
+  for (int column = 0; const auto& [typed, answer, link, complains, with_answer] : cases) {
     SCOPED_TRACE(typed);
     const Place place{column++, 0};
     move_cursor_to(player, place);
@@ -83,6 +85,7 @@ TEST_F(Editor, TheLinkDialogTakesTheLastTwoDigitsFrom1To24) {
     player.type("9");
     player.tap(Key::Backspace);
     player.type(typed);
+    if (*with_answer) player.send(event::Typed{with_answer});
     player.tap(answer);
     EXPECT_EQ(player.sees("from 1 to 24"), complains);
     if (complains) player.click("OK");
