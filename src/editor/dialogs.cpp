@@ -38,8 +38,6 @@ void Dialogs::key_pressed(Key key) {
 }
 
 void Dialogs::answer_link_key(Key key) {
-  // A digit that came in the same frame as Enter is still part of the answer.
-  if (key == Key::Enter) take_typed_digit();
   if (key == Key::Backspace) {
     game.input.typed.clear();
     entry.number = 0;

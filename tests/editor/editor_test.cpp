@@ -67,15 +67,13 @@ TEST_F(Editor, TheLinkDialogTakesTheLastTwoDigitsFrom1To24) {
     Key answer;
     LinkId link;
     bool complains = false;
-    const char* with_answer = "";  // typed in the frame of the answer
   } cases[] = {{"7", Key::Enter, 7},
                {"1x23", Key::Enter, 23},
                {"", Key::Enter, no_link, true},
                {"25", Key::Enter, no_link, true},
-               {"7", Key::Escape, no_link},
-               {"2", Key::Enter, 24, false, "4"}};
+               {"7", Key::Escape, no_link}};
   Board expected;
-  for (int column = 0; const auto& [typed, answer, link, complains, with_answer] : cases) {
+  for (int column = 0; const auto& [typed, answer, link, complains] : cases) {
     SCOPED_TRACE(typed);
     const Place place{column++, 0};
     move_cursor_to(player, place);
@@ -85,7 +83,6 @@ TEST_F(Editor, TheLinkDialogTakesTheLastTwoDigitsFrom1To24) {
     player.type("9");
     player.tap(Key::Backspace);
     player.type(typed);
-    if (*with_answer) player.send(event::Typed{with_answer});
     player.tap(answer);
     EXPECT_EQ(player.sees("from 1 to 24"), complains);
     if (complains) player.click("OK");
