@@ -29,6 +29,14 @@ TEST(DebugMode, CannotBeReachedWithoutItsFile) {
   EXPECT_EQ(player.game.room(), Room::PlayRoom);
   EXPECT_EQ(player.texts().size(), texts);
   EXPECT_FALSE(player.sees_pause_screen());
+
+  Player removing{debugging()};
+  removing.tap(Key::T);
+  removing.files.working.erase("debug.txt");
+  removing.command("/level w1l2.ini");
+  removing.settle();
+  EXPECT_EQ(removing.game.play.levelid, "1-2");
+  EXPECT_FALSE(removing.game.console.chatopen || removing.sees_pause_screen());
 }
 
 TEST(Console, TakesTheKeysAndRecallsTheLastLine) {
