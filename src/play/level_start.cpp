@@ -47,6 +47,8 @@ void start_level(Game& game) {
   game.play = {};
   game.editor = {};
   game.play.debugmodeactive = game.files.exists("debug.txt");
+  // A console left open goes with debug mode, or its file could be taken away behind it.
+  if (!game.play.debugmodeactive) game.console.chatopen = false;
   game.play.rm = prefs::rm.is_on(game.files);
   read_level(game);
   read_progress(game);

@@ -13,13 +13,12 @@ class MoveQueue {
 
   void send(Key key) {
     constexpr std::size_t longest = 3;
-    if (!cube_is_sliding() && waiting.empty()) return game.input.simulate(key);
+    if (!cube_is_busy() && waiting.empty()) return game.input.simulate(key);
     if (waiting.size() < longest) waiting.push_back(key);
   }
 
   void end_step() {
-    // A key sent during a bump would be lost.
-    if (!waiting.empty() && !cube_is_sliding() && game.world.bump == 0) {
+    if (!waiting.empty() && !cube_is_busy()) {
       game.input.simulate(waiting.front());
       waiting.erase(waiting.begin());
     }
@@ -27,9 +26,10 @@ class MoveQueue {
   }
 
  private:
-  bool cube_is_sliding() const {
+  /// The cube takes no key while it slides or bumps, so a key sent then would be lost.
+  bool cube_is_busy() const {
     const auto* cube = game.stage.find<obj_playercube>();
-    return cube && cube->is_moving();
+    return cube && (cube->is_moving() || game.world.bump != 0);
   }
 
   Game& game;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "engine/numbers.h"
 #include "support/editing.h"
 
 namespace morvel {
@@ -29,6 +32,14 @@ TEST(DebugMode, CannotBeReachedWithoutItsFile) {
   EXPECT_EQ(player.game.room(), Room::PlayRoom);
   EXPECT_EQ(player.texts().size(), texts);
   EXPECT_FALSE(player.sees_pause_screen());
+
+  Player removing{debugging()};
+  removing.tap(Key::T);
+  removing.files.working.erase("debug.txt");
+  removing.command("/level w1l2.ini");
+  removing.settle();
+  EXPECT_EQ(removing.game.play.levelid, "1-2");
+  EXPECT_FALSE(removing.game.console.chatopen || removing.sees_pause_screen());
 }
 
 TEST(Console, TakesTheKeysAndRecallsTheLastLine) {
@@ -55,53 +66,56 @@ TEST(Console, TakesTheKeysAndRecallsTheLastLine) {
 
 TEST(Console, AnswersEveryCommandInBothRooms) {
   Player player{debugging()};
-  expect_answers(player,
-                 {
-                     {"", "-"},
-                     {"hello wörld", "Unknown command: hello"},
-                     {" /end", "Unknown command: "},
-                     {"/finish3", "Incorrect usage: /finish <stars>"},
-                     {"/finish 12", "Not a valid number of stars: 12"},
-                     {"/finish é", "Not a valid number of stars: 0"},
-                     {"/help", "Incorrect usage: /help <page 1-4>"},
-                     {"/help 5", "Help page does not exist: 5"},
-                     {"/help 4", "/warp <id>"},
-                     {"/tp 1", "Incorrect usage: /tp <x> <y>"},
-                     {"/tp 480", "Missing arguments"},
-                     {"/tp 1 2 3", "Invalid arguments"},
-                     {"/tp 504.5 +357", "Position changed to (504.50,357)"},
-                     {"/pos", "Player cube at (504.50,357)"},
-                     {"/warp", "Incorrect usage: /warp <id>"},
-                     {"/warp 1.5", "Room does not exist with ID: 1.50"},
-                     {"/warp 99999999999", "Room does not exist with ID: 99999999999"},
-                     {"/say ", "Incorrect usage: /say <message>"},
-                     {"/level ../w1l1.ini", "File not found with name: ../w1l1.ini"},
-                     {"/restart t", "Incorrect usage: /restart <counted?>"},
-                     {"/restart yes", "Value not boolean"},
-                     {"/gamerule b", "Incorrect usage: /gamerule <rule> <value>"},
-                     {"/gamerule bk 10", "Invalid value for game rule"},
-                     {"/gamerule speed 0", "Invalid value for game rule"},
-                     {"/gamerule title", "Invalid value for game rule"},
-                     {"/gamerule desc " + std::string(3000, 'x'),
-                      "Game rule does not exist or incorrect structure"},
-                     {"/gamerule colour 1", "bk speed moves totalmoves restarts title desc"},
-                     {"/save-all", "Nothing to save! Not in edit mode"},
-                     {"/edit flat 1", "You must be in edit mode to use this command"},
-                     {"/gamemode 2", "Not a valid game mode: 2"},
-                     {"/gamemode x", "Already in this mode"},
-                     {"/gamemode 1", "Game mode updated"},
-                     {"/finish 3", "You cannot complete the level in edit mode (duh)"},
-                     {"/tp 1 2", "You cannot use this command right now"},
-                     {"/restart true", "You cannot use this command in edit mode"},
-                     {"/edit f", "Incorrect usage: /edit <mode> <id> [id]"},
-                     {"/edit fill", "Invalid edit mode"},
-                     {"/edit swap 1", "You cannot use swap mode right now"},
-                     {"/edit flat 13", "Invalid block ID"},
-                     {"/edit flat 4 0", "Invalid ID"},
-                     {"/edit flat 4 7 8", "Invalid ID"},
-                     {"/edit flat 0", "Made world flat with block: 0 with ID: 1"},
-                     {"/level w2l3.ini", "Loaded file: w2l3.ini"},
-                 });
+  expect_answers(
+      player,
+      {
+          {"", "-"},
+          {"hello wörld", "Unknown command: hello"},
+          {" /end", "Unknown command: "},
+          {"/finish3", "Incorrect usage: /finish <stars>"},
+          {"/finish 12", "Not a valid number of stars: 12"},
+          {"/finish é", "Not a valid number of stars: 0"},
+          {"/help", "Incorrect usage: /help <page 1-4>"},
+          {"/help 5", "Help page does not exist: 5"},
+          {"/help 4", "/warp <id>"},
+          {"/tp 1", "Incorrect usage: /tp <x> <y>"},
+          {"/tp 480", "Missing arguments"},
+          {"/tp 1 2 3", "Invalid arguments"},
+          {"/tp 504.5 +357", "Position changed to (504.50,357)"},
+          {"/pos", "Player cube at (504.50,357)"},
+          {"/warp", "Incorrect usage: /warp <id>"},
+          {"/warp 1.5", "Room does not exist with ID: 1.50"},
+          {"/warp 99999999999", "Room does not exist with ID: 99999999999"},
+          {"/warp 1" + std::string(400, '0'),  // beyond a double
+           "Room does not exist with ID: " + number_text(std::numeric_limits<double>::max())},
+          {"/say ", "Incorrect usage: /say <message>"},
+          {"/level ../w1l1.ini", "File not found with name: ../w1l1.ini"},
+          {"/restart t", "Incorrect usage: /restart <counted?>"},
+          {"/restart yes", "Value not boolean"},
+          {"/gamerule b", "Incorrect usage: /gamerule <rule> <value>"},
+          {"/gamerule bk 10", "Invalid value for game rule"},
+          {"/gamerule speed 0", "Invalid value for game rule"},
+          {"/gamerule title", "Invalid value for game rule"},
+          {"/gamerule desc " + std::string(3000, 'x'),
+           "Game rule does not exist or incorrect structure"},
+          {"/gamerule colour 1", "bk speed moves totalmoves restarts title desc"},
+          {"/save-all", "Nothing to save! Not in edit mode"},
+          {"/edit flat 1", "You must be in edit mode to use this command"},
+          {"/gamemode 2", "Not a valid game mode: 2"},
+          {"/gamemode x", "Already in this mode"},
+          {"/gamemode 1", "Game mode updated"},
+          {"/finish 3", "You cannot complete the level in edit mode (duh)"},
+          {"/tp 1 2", "You cannot use this command right now"},
+          {"/restart true", "You cannot use this command in edit mode"},
+          {"/edit f", "Incorrect usage: /edit <mode> <id> [id]"},
+          {"/edit fill", "Invalid edit mode"},
+          {"/edit swap 1", "You cannot use swap mode right now"},
+          {"/edit flat 13", "Invalid block ID"},
+          {"/edit flat 4 0", "Invalid ID"},
+          {"/edit flat 4 7 8", "Invalid ID"},
+          {"/edit flat 0", "Made world flat with block: 0 with ID: 1"},
+          {"/level w2l3.ini", "Loaded file: w2l3.ini"},
+      });
   EXPECT_TRUE(player.sees("World 2"));
   player.command("/endgame");
   EXPECT_FALSE(player.game.is_running());

@@ -81,6 +81,17 @@ TEST_P(Touch, SwipesDuringASlideArePlayedInOrderOnceEach) {
   EXPECT_EQ(player.saved("test", "completed"), 1);
 }
 
+TEST_P(Touch, ASwipeDuringABumpWaitsForItsEnd) {
+  Player player{with_touch(board("P # / . ."))};
+  swipe(player, right);
+  player.wait(1);
+  swipe(player, down);
+  ASSERT_NE(player.game.world.bump, 0);
+  player.wait(30);
+  EXPECT_EQ(player.moves_shown(), 1);
+  EXPECT_EQ(player.column(), 0);
+}
+
 TEST_P(Touch, TheFirstLevelAsksForAFasterSwipe) {
   Player player{with_touch({.enters_level = true})};
   player.drag(finger, finger + right, 10);
