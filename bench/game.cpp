@@ -1,6 +1,5 @@
 // The real game on the real platform, led through one measurement in the current folder.
 
-#include <algorithm>
 #include <iostream>
 
 #include "app/rooms.h"

@@ -9,16 +9,6 @@
 namespace morvel {
 namespace {
 
-constexpr int blind_world = 8;
-constexpr int exact_moves_world = 9;
-
-/// The two special modes each have music for one theme only.
-int theme_of(int world) {
-  if (world == blind_world) return 1;
-  if (world == exact_moves_world) return 2;
-  return world;
-}
-
 std::string file_after(int world, int number) {
   if (number < levels_per_world) return shipped_level_file(world, number + 1);
   if (world < world_count) return shipped_level_file(world + 1, 1);
@@ -40,11 +30,8 @@ LevelSource parse_heading(const std::string& line) {
 
 }  // namespace
 
-LevelMode LevelSource::mode() const {
-  if (world == blind_world) return LevelMode::Blind;
-  if (world == exact_moves_world) return LevelMode::ExactMoves;
-  return LevelMode::Normal;
-}
+// Each world plays on the theme of its own number.
+LevelMode LevelSource::mode() const { return theme_numbered(world).gamemode; }
 
 std::optional<Route> LevelSource::solution() const {
   if (mode() == LevelMode::ExactMoves) return route_of_length(board, par);
@@ -60,7 +47,7 @@ IniDocument LevelSource::level_file() const {
                     .world = "World " + std::to_string(world),
                     .level = "Level " + std::to_string(number),
                     .moves = static_cast<double>(par),
-                    .bk = theme_of(world),
+                    .bk = theme_numbered(world).bk,
                     .gamemode = mode()});
   write_board(file, board);
   return file;

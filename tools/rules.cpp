@@ -5,10 +5,6 @@
 namespace morvel {
 namespace {
 
-std::size_t bit_of(Place place) {
-  return static_cast<std::size_t>(place.row * board_side + place.column);
-}
-
 Place spawn_of(const Board& board) {
   for (const Place place : serpentine_order) {
     if (board[place].block == Block::Player) return place;
@@ -37,13 +33,13 @@ MoveResult Rules::move(const Position& from, Direction direction) const {
 
   Position next{target, from.changed};
   const Block left = board[from.cube].block;
-  if (left == Block::UnstableFloor || left == Block::OneUse) next.changed.set(bit_of(from.cube));
+  if (left == Block::UnstableFloor || left == Block::OneUse) next.changed.set(from.cube.index());
   return arrive(next);
 }
 
 bool Rules::is_solid(const Position& position, Place place) const {
   if (!place.on_board()) return false;
-  const bool changed = position.changed[bit_of(place)];
+  const bool changed = position.changed[place.index()];
   switch (board[place].block) {
     case Block::Solid: return true;
     case Block::OneUse: return changed;
@@ -54,7 +50,7 @@ bool Rules::is_solid(const Position& position, Place place) const {
 
 bool Rules::has_floor(const Position& position, Place place) const {
   if (!place.on_board()) return false;
-  const bool changed = position.changed[bit_of(place)];
+  const bool changed = position.changed[place.index()];
   switch (board[place].block) {
     case Block::Empty: return false;
     case Block::UnstableFloor: return !changed;
@@ -86,7 +82,7 @@ MoveResult Rules::arrive(Position position) const {
 void Rules::switch_all(Position& position, Cell target) const {
   if (target.link == no_link) return;
   for (const Place place : serpentine_order) {
-    if (board[place] == target) position.changed.flip(bit_of(place));
+    if (board[place] == target) position.changed.flip(place.index());
   }
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 /// A number that no other position has.
 std::uint64_t key_of(const Position& position) {
-  const auto cell = static_cast<unsigned>(position.cube.row * board_side + position.cube.column);
-  return position.changed.to_ullong() * cell_count + cell;
+  return position.changed.to_ullong() * cell_count + position.cube.index();
 }
 
 /// A position that the search has come to, and how.

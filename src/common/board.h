@@ -65,21 +65,21 @@ struct Place {
   constexpr bool on_board() const {
     return column >= 0 && column < board_side && row >= 0 && row < board_side;
   }
+  /// Row by row, from 0 to `cell_count - 1`, for a place on the board.
+  constexpr std::size_t index() const {
+    return static_cast<std::size_t>(row * board_side + column);
+  }
   friend bool operator==(Place, Place) = default;
 };
 
 class Board {
  public:
-  Cell& operator[](Place place) { return cells[index(place)]; }
-  const Cell& operator[](Place place) const { return cells[index(place)]; }
+  Cell& operator[](Place place) { return cells[place.index()]; }
+  const Cell& operator[](Place place) const { return cells[place.index()]; }
 
   friend bool operator==(const Board&, const Board&) = default;
 
  private:
-  static std::size_t index(Place place) {
-    return static_cast<std::size_t>(place.row * board_side + place.column);
-  }
-
   std::array<Cell, cell_count> cells{};
 };
 

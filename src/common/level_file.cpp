@@ -1,5 +1,7 @@
 #include "common/level_file.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 
 namespace morvel {
@@ -47,6 +49,12 @@ LevelInfo read_info(const IniDocument& file) {
       .bk = whole_within(file.number(info_section, "bk", defaults.bk), -9999, 9999),
       .gamemode = mode_with_number(file.number(info_section, "gamemode")),
   };
+}
+
+int theme_number(const LevelInfo& info) {
+  if (info.gamemode == LevelMode::Blind) return blind_theme;
+  if (info.gamemode == LevelMode::ExactMoves) return exact_moves_theme;
+  return std::clamp(info.bk, 1, world_count);
 }
 
 void write_info(IniDocument& file, const LevelInfo& info) {

@@ -23,6 +23,22 @@ std::string user_level_id(int slot);
 
 enum class LevelMode { Normal = 0, Blind = 1, ExactMoves = 2, Unknown };
 
+/// The info screen and a level code count nine themes: the seven backdrops of normal levels, then
+/// blind mode and exact moves, which each play on one backdrop, the one with their music.
+struct Theme {
+  int bk = 1;
+  LevelMode gamemode = LevelMode::Normal;
+};
+
+inline constexpr int blind_theme = 8;
+inline constexpr int exact_moves_theme = 9;
+
+constexpr Theme theme_numbered(int number) {
+  if (number == blind_theme) return {1, LevelMode::Blind};
+  if (number == exact_moves_theme) return {2, LevelMode::ExactMoves};
+  return {number, LevelMode::Normal};
+}
+
 inline constexpr std::string_view info_section = "INFO";
 inline constexpr std::string_view no_next_level = "ERROR";
 
@@ -40,6 +56,8 @@ struct LevelInfo {
 };
 
 LevelInfo read_info(const IniDocument& file);
+/// The number of the level's theme, from 1 to 9 whatever the file holds.
+int theme_number(const LevelInfo& info);
 void write_info(IniDocument& file, const LevelInfo& info);
 
 /// Whatever is not exactly a block code is a plain floor. Only linked blocks keep their link.

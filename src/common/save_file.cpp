@@ -54,7 +54,7 @@ double SaveFile::add(std::string_view key, double amount) {
 void SaveFile::bring_up_to_date() {
   if (file->number("version", "version") != 0) return;
   if (editor_unlocked()) {
-    set("1337", 1);  // the notice of the unlocked editor would be old news
+    set(std::to_string(editor_notice), 1);  // the notice of the unlocked editor would be old news
     for (const CountedWorld& world : counted_worlds) {
       int finishes = 0;
       int skips = 0;

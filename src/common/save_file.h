@@ -41,6 +41,8 @@ class SaveFile {
   // Keys of the awards' section that are no awards.
   static constexpr std::string_view replay_streak = "ll";
   static constexpr std::string_view rate_prompt_answered = "rated2";
+  /// The notice that the editor is unlocked is stored under this number, as an award is.
+  static constexpr int editor_notice = 1337;
 
   explicit SaveFile(Files& files) : file(files.open(save_file_name)) {}
 

@@ -81,8 +81,9 @@ randomboxes::randomboxes(Game& game) : Object(game, depths::screen_backdrop) {
 
 void randomboxes::step() {
   position += velocity;
-  if (!game.room_area().overlaps(sprites::spr_title_boxeseffect.bounds(position, {1, 1})))
+  if (!game.room_area().overlaps(sprites::spr_title_boxeseffect.bounds(position, {1, 1}))) {
     destroy();
+  }
 }
 
 void randomboxes::collisions() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/depths.h"
+#include "play/blind_mode.h"
 #include "play/exit_fade.h"
 #include "play/hud.h"
 #include "play/level_buttons.h"

@@ -1,6 +1,6 @@
 #include "play/orbit.h"
 
-#include "world/obj_playercube.h"
+#include "play/blind_mode.h"
 
 namespace morvel {
 namespace {
@@ -8,7 +8,6 @@ namespace {
 constexpr int camera_steps = 120;
 constexpr double orbit_radius = 114.5;
 constexpr double eye_height = 78;
-constexpr double full_darkness = 255;
 constexpr int theme_without_backdrop = 9;
 
 bool may_turn(const PlayState& play) { return !play.nomouse && play.paused == Pause::Playing; }
@@ -47,19 +46,6 @@ bool mouse_turns_camera(const Game& game) {
 }
 
 Vec2 mouse_displacement(const Game& game) { return game.input.pointer_travel() / 10; }
-
-void darken_blind_level(Game& game) {
-  constexpr double darkening = full_darkness / 8;
-  if (game.play.gamemode != LevelMode::Blind) return;
-  const auto* cube = game.stage.find<obj_playercube>();
-  if (!cube) return;
-
-  double& drawfade = game.play.drawfade;
-  if (!cube->is_moving() && game.world.moves == 0) drawfade = 0;
-  if (!cube->is_moving() || cube->way_is_blocked()) return;
-  if (drawfade == 0) drawfade = darkening;
-  if (game.world.restart == Restart::None && drawfade < full_darkness) drawfade += darkening;
-}
 
 void set_up_scene(const Game& game, Scene& scene, bool board_visible) {
   const PlayState& play = game.play;

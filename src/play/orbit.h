@@ -21,9 +21,6 @@ bool mouse_turns_camera(const Game& game);
 /// How far the mouse has moved in this step, in tens of pixels.
 Vec2 mouse_displacement(const Game& game);
 
-/// Blind mode: the scene goes black during the first move.
-void darken_blind_level(Game& game);
-
 /// The backdrop, and the projection, light and tint for all that is drawn after it.
 void set_up_scene(const Game& game, Scene& scene, bool board_visible);
 

@@ -94,8 +94,9 @@ void SettingRow::mouse_release() {
 }
 
 Label SettingRow::label() const {
-  if (!kind.text_when_off)
+  if (!kind.text_when_off) {
     return beside_mark(game.say(kind.text), kind.top, white_unless(locked()));
+  }
   return centred(is_switch() ? game.say(value == 1 ? kind.text : *kind.text_when_off) : "",
                  kind.top);
 }

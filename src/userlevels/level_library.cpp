@@ -13,10 +13,6 @@ constexpr std::string_view slots_section = "index";
 constexpr std::string_view deleted_mark = "REMOVED";
 constexpr int last_slot = std::numeric_limits<int>::max() - 1;
 
-// The info screen's last two themes are the first two in another mode.
-constexpr int blind_theme = 8;
-constexpr int exact_moves_theme = 9;
-
 bool same_but_for_case(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
   return std::ranges::equal(a, b, {}, lower, lower);
@@ -29,17 +25,9 @@ void write_identity(IniDocument& file, const UserLevel& level, std::string_view 
 }
 
 void write_theme(IniDocument& file, int theme) {
-  const LevelMode mode = theme == blind_theme         ? LevelMode::Blind
-                         : theme == exact_moves_theme ? LevelMode::ExactMoves
-                                                      : LevelMode::Normal;
-  file.set(info_section, "bk", mode == LevelMode::Normal ? theme : theme - blind_theme + 1);
-  file.set(info_section, "gamemode", static_cast<int>(mode));
-}
-
-int theme_of(const LevelInfo& info) {
-  if (info.gamemode == LevelMode::Blind) return blind_theme;
-  if (info.gamemode == LevelMode::ExactMoves) return exact_moves_theme;
-  return std::clamp(info.bk, 1, world_count);
+  const auto [bk, gamemode] = theme_numbered(theme);
+  file.set(info_section, "bk", bk);
+  file.set(info_section, "gamemode", static_cast<int>(gamemode));
 }
 
 void enter_in_index(IniDocument& index, const UserLevel& level, std::string_view file_key) {
@@ -149,7 +137,7 @@ std::optional<SharedLevel> LevelLibrary::read(const UserLevel& level) const {
   if (!file.ensure_readable()) return {};
   const LevelInfo info = read_info(*file);
   return SharedLevel{read_board(*file), whole_within(info.moves, 0, highest_move_target),
-                     theme_of(info), level.name, level.description};
+                     theme_number(info), level.name, level.description};
 }
 
 template <class Change>

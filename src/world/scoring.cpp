@@ -6,7 +6,6 @@
 namespace morvel {
 namespace {
 
-constexpr int editor_notice = 1337;
 constexpr Text editor_notice_title{"Level Editor Unlocked", "Editor De Niveles",
                                    "Éditeur De Niveau"};
 constexpr Text editor_notice_line{"Make your own levels!", "¡Haga sus propios niveles!",
@@ -54,7 +53,7 @@ void award_milestones(Game& game) {
   if (is_level("3-20")) give_award(game, Award::GettingTheHangOfIt);
   if (is_level("6-20")) {
     ach_add(game, Popup::Kind::Notice, game.say(editor_notice_title), game.say(editor_notice_line),
-            editor_notice);
+            SaveFile::editor_notice);
   }
 }
 

@@ -6,8 +6,9 @@
 #include "common/board.h"
 #include "engine/scene.h"
 
-// What stands on the board looks like, in play and in the editor. Each is drawn around the centre
-// of its cell. `lit` is the graphics mode: without it there is no light and slabs have no sides.
+// The look of all that stands on the board, in play and in the editor. Each is drawn around the
+// centre of its cell. `lit` is the graphics mode: without it there is no light and slabs have no
+// sides.
 
 namespace morvel::shapes {
 

@@ -60,8 +60,9 @@ RealWindow::RealWindow(const Folder& files, bool sound_device) {
 
 RealWindow::~RealWindow() {
   for (const pid_t process : {game, server}) {
-    if (process != 0 && kill(process, process == game ? SIGKILL : SIGTERM) == 0)
+    if (process != 0 && kill(process, process == game ? SIGKILL : SIGTERM) == 0) {
       waitpid(process, nullptr, 0);
+    }
   }
   std::error_code ignored;
   fs::remove_all(folder, ignored);

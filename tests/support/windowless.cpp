@@ -62,8 +62,9 @@ void RecordedAudio::pause_track(const Sound& track) {
 std::string RecordedAudio::music() const {
   std::string heard;
   for (const auto& [name, track] : tracks) {
-    if (track.state == TrackState::Playing)
+    if (track.state == TrackState::Playing) {
       heard += std::string{name} + ' ' + number_text(track.gain);
+    }
   }
   return heard;
 }
