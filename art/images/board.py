@@ -101,7 +101,9 @@ def cube():
 
 
 def cube_trim():
-    return square(50, PALE_BLUE) + square(42, outward("#6cc6ff", "#2b98ff"), 8)
+    """Far lighter than the body, so that the cube reads as a dark cube with bright faces even
+    in greyscale, unlike the solid block's grey on grey."""
+    return square(50, "#d2eeff") + square(42, outward("#f4fbff", "#86cdff"), 8)
 
 
 def cursor():
