@@ -52,7 +52,7 @@ def draw():
         glow(WIDTH, 710, 520, "#ff9a7a", 0.45, 0.5),
         cloud_bank(chance, Ridge(910, 980, 1030, 1050, 1030, 970, 890), 92, "#7e4079", "#4e2c63"),
         # Low in the corners, where no screen has text, also in a window wider than the picture.
-        place(165, 820, island(["#.u", "..", "o"]), scale=4),
+        place(150, 850, island(["#.u", "..", "o"]), scale=3.8),
         place(1765, 800, island(["*.", "=", "..#"]), scale=4),
         # Two shades keep grey text legible on the clouds.
         glow(WIDTH / 2, 900, 1050, "#2f1d4d", 0.8, 0.62),
