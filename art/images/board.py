@@ -76,6 +76,12 @@ def portal_panel():
             + ring(0, 0, 36, "#f7d9ff", 9) + ring(0, 0, 18, "#e27bff", 8))
 
 
+def oneuse_frame():
+    """Far darker than a door's frame, which is the other open frame on the board, so that the
+    two differ also without colour: the bars are too thin for a pattern to show."""
+    return square(50, "#b5386f") + square(30, "#c94a80")
+
+
 def oneuse_solid():
     studs = around(4, rect(3, 3, 42, 42, "#ffa9c5", 7), rect(12, 12, 24, 24, "#ffc6d9", 5))
     return square(50, DARK_PINK) + studs
@@ -101,7 +107,9 @@ def cube():
 
 
 def cube_trim():
-    return square(50, PALE_BLUE) + square(42, outward("#6cc6ff", "#2b98ff"), 8)
+    """Far lighter than the body, so that the cube reads as a dark cube with bright faces even
+    in greyscale, unlike the solid block's grey on grey."""
+    return square(50, "#d2eeff") + square(42, outward("#f4fbff", "#86cdff"), 8)
 
 
 def cursor():
@@ -122,7 +130,7 @@ def textures():
         "block_panel": block_panel(),
         "portal_core": square(50, "#d9a6f7"),
         "portal_panel": portal_panel(),
-        "oneuse_frame": square(50, PINK),
+        "oneuse_frame": oneuse_frame(),
         "oneuse_solid": oneuse_solid(),
         "restart_core": square(50, "#4a0e16"),
         "restart_panel": restart_panel(),

@@ -28,7 +28,7 @@ TEST(RealWindow, PlaysTheFirstLevelFromTheMainMenu) {
   game.wait_for_pixel(683, 740, is_green);  // the meadow
   game.click(299, 160);
 
-  game.wait_for_pixel(583, 490, is_blue);  // the cube, near the viewer on the left
+  game.wait_for_pixel(560, 490, is_blue);  // the cube's body, near the viewer on the left
   game.wait_until("the finish", [&] {
     // Whatever a slow machine makes of one try, the next starts from the spawn.
     game.run("for key in r w w d d; do xdotool key $key sleep 0.7; done");

@@ -213,6 +213,18 @@ TEST_P(Screens, HintsPromptsAndPopUpsFit) {
     look(asked, "second question");
   }
 
+  // The widest counters that a shipped level shows, over the pause and the finish screen.
+  Player played{start(
+      board("P . F").info("id", "7-20").info("moves", "110").having("7-20", "restarts", "998"))};
+  played.tap(Key::Escape);
+  ASSERT_TRUE(played.sees_pause_screen());
+  look(played, "pause screen");
+  played.tap(Key::Escape);
+  played.move(">>");
+  played.settle();
+  ASSERT_EQ(played.stars_shown(), 3);
+  look(played, "finish screen");
+
   for (const AwardTexts& entry : all_awards()) {
     Player player{start({}).with_file("savedata.ini", "").preferring("rm", "1")};
     give_award(player.game, entry.award);

@@ -50,9 +50,10 @@ def draw():
         cloud_bank(chance, Ridge(790, 850, 930, 960, 940, 860, 770), 66, "#a24c7e", "#70366f"),
         glow(0, 720, 520, "#ff9a7a", 0.45, 0.5),
         glow(WIDTH, 710, 520, "#ff9a7a", 0.45, 0.5),
-        place(180, 450, island(["#.u", "..", "o"]), scale=4.6),
-        place(1765, 420, island(["*.", "=", "..#"]), scale=4.6),
         cloud_bank(chance, Ridge(910, 980, 1030, 1050, 1030, 970, 890), 92, "#7e4079", "#4e2c63"),
+        # Low in the corners, where no screen has text, also in a window wider than the picture.
+        place(150, 850, island(["#.u", "..", "o"]), scale=3.8),
+        place(1765, 800, island(["*.", "=", "..#"]), scale=4),
         # Two shades keep grey text legible on the clouds.
         glow(WIDTH / 2, 900, 1050, "#2f1d4d", 0.8, 0.62),
         glow(WIDTH / 2 - 150, 760, 900, "#2f1d4d", 0.5, 0.8),
