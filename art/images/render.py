@@ -16,6 +16,8 @@ import svg
 
 OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "images"
 TEXTURE_PIXELS = 256
+# The window that the game opens, for which the smaller copies of the backdrops are made.
+WINDOW = (1366, 768)
 
 
 def rasterise(drawing, width, height, scale=1):
@@ -56,12 +58,15 @@ def save(image, name, **options):
 def render_sprite(name, sprite):
     canvas = (sprite.width, sprite.height, sprite.pixels_per_unit)
     for number, frame in enumerate(sprite.frames):
+        file = f"sprites/{name}_{number}.png"
         if isinstance(frame, sprites.Shadow):
             # Only its rim ever shows, so half the resolution will do, and the game starts sooner.
-            image = silhouette(rasterise(frame.of, *canvas)).reduce(2)
+            save(silhouette(rasterise(frame.of, *canvas)).reduce(2), file)
         else:
             image = bleed(rasterise(frame, *canvas))
-        save(image, f"sprites/{name}_{number}.png")
+            save(image, file)
+            # Enough for a window of up to about 2048 x 1152, and read in a quarter of the time.
+            save(image.reduce(2), f"small/{file}")
 
 
 def render_texture(name, drawing):
@@ -71,8 +76,11 @@ def render_texture(name, drawing):
 
 
 def render_backdrop(name, scene):
-    image = rasterise(scene.draw(), backdrops.WIDTH, backdrops.HEIGHT).convert("RGB")
-    save(dither(image), f"backdrops/{name}.jpg", quality=94, subsampling=0)
+    image = dither(rasterise(scene.draw(), backdrops.WIDTH, backdrops.HEIGHT).convert("RGB"))
+    save(image, f"backdrops/{name}.jpg", quality=94, subsampling=0)
+    # The game's own window, which a new player sees first, reads this one.
+    small = image.resize(WINDOW, Image.Resampling.BOX)
+    save(small, f"small/backdrops/{name}.jpg", quality=94, subsampling=0)
 
 
 def main():

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <fstream>
 #include <iostream>
 #include <utility>
 
@@ -43,7 +45,54 @@ class ImageFile final : public Image {
   int converted = -1;  // the row that they hold
 };
 
+int big_endian(std::istream& in, int bytes) {
+  int value = 0;
+  while (bytes-- > 0) value = value << 8 | (in.get() & 0xff);
+  return value;
+}
+
+std::optional<glm::ivec2> png_size(std::istream& in) {
+  // The signature's last four bytes, then the first chunk, which is always the header.
+  std::array<char, 12> start{};
+  in.read(start.data(), start.size());
+  if (std::string_view{start.data() + 8, 4} != "IHDR") return {};
+  const int width = big_endian(in, 4);
+  const int height = big_endian(in, 4);
+  if (!in) return {};
+  return glm::ivec2{width, height};
+}
+
+/// The frame header follows markers of other kinds, each of which gives its own length.
+std::optional<glm::ivec2> jpeg_size(std::istream& in) {
+  while (in) {
+    if (in.get() != 0xff) return {};
+    int marker = in.get();
+    while (marker == 0xff) marker = in.get();  // padding
+    const int length = big_endian(in, 2);
+    const bool is_frame =
+        marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (is_frame) {
+      in.ignore(1);  // the precision
+      const int height = big_endian(in, 2);
+      const int width = big_endian(in, 2);
+      if (!in) return {};
+      return glm::ivec2{width, height};
+    }
+    in.ignore(length - 2);
+  }
+  return {};
+}
+
 }  // namespace
+
+std::optional<glm::ivec2> image_size(const std::filesystem::path& path) {
+  std::ifstream in{path, std::ios::binary};
+  const int first = in.get();
+  const int second = in.get();
+  if (first == 0x89 && second == 'P') return png_size(in.ignore(2));
+  if (first == 0xff && second == 0xd8) return jpeg_size(in);
+  return {};
+}
 
 std::unique_ptr<Image> open_image(const std::filesystem::path& path) {
   OwnedSurface surface{IMG_Load(path.c_str())};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/image.h"
@@ -11,6 +12,10 @@ namespace morvel {
 
 /// Null, with a line on the error output, when the file cannot be read.
 std::unique_ptr<Image> open_image(const std::filesystem::path& path);
+
+/// The width and height that a PNG or JPEG file gives in its header, read without decoding it.
+/// Nothing when the file cannot be read or is neither.
+std::optional<glm::ivec2> image_size(const std::filesystem::path& path);
 
 /// SDL's view of the bitmap's own pixels.
 OwnedSurface surface_over(Bitmap& image);

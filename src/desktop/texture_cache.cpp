@@ -66,7 +66,7 @@ TextureCache::Cutout TextureCache::sprite(const Sprite& sprite, int frame, glm::
     if (on_sheet) {
       load_sheet(texture, sprite, pixels);
     } else {
-      texture.assign(ReducedImage{*open(file_of(sprite, frame)), pixels});
+      texture.assign(ReducedImage{*open_frame(sprite, frame, pixels), pixels});
     }
   }
   return {texture, on_sheet ? uv_on_sheet(sprite, frame) : Rect{0, 0, 1, 1}};
@@ -91,17 +91,22 @@ void TextureCache::end_frame() {
   drop_idle_sprites(frames_kept);
 }
 
-std::filesystem::path TextureCache::file_of(const Sprite& sprite, int frame) const {
-  return folder / (std::string{sprite.file} + '_' + std::to_string(frame) +
-                   (sprite.kind == Sprite::Kind::Backdrop ? ".jpg" : ".png"));
+std::unique_ptr<Image> TextureCache::open_frame(const Sprite& sprite, int frame,
+                                                glm::ivec2 pixels) const {
+  const std::string name = std::string{sprite.file} + '_' + std::to_string(frame) +
+                           (sprite.kind == Sprite::Kind::Backdrop ? ".jpg" : ".png");
+  const std::filesystem::path small = folder / "small" / name;
+  const std::optional<glm::ivec2> small_size = image_size(small);
+  if (small_size && glm::all(glm::greaterThanEqual(*small_size, pixels))) return open(small);
+  return open(folder / name);
 }
 
 void TextureCache::load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const {
-  const glm::ivec2 size = glm::min(pixels, open(file_of(sprite, 0))->size());
+  const glm::ivec2 size = glm::min(pixels, open_frame(sprite, 0, pixels)->size());
   texture.make_room(size * sheet_size(sprite));
   // The spare places are filled too, because an enlarged frame takes in its neighbours' margins.
   for (int place = 0; place < sheet_columns * sheet_size(sprite).y; ++place) {
-    const auto image = open(file_of(sprite, place % sprite.frames));
+    const auto image = open_frame(sprite, place % sprite.frames, size);
     texture.paste(ReducedImage{*image, size}, size * place_on_sheet(place));
   }
 }

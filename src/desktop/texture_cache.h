@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "desktop/gl_objects.h"
@@ -33,7 +34,8 @@ class TextureCache {
   };
   using SpriteKey = std::tuple<const Sprite*, int, int, int>;  // with its frame, width and height
 
-  std::filesystem::path file_of(const Sprite& sprite, int frame) const;
+  /// Many images have a smaller copy, which reads much faster where it is large enough.
+  std::unique_ptr<Image> open_frame(const Sprite& sprite, int frame, glm::ivec2 pixels) const;
   void load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const;
   /// Those that have not been drawn for more than so many frames.
   void drop_idle_sprites(int frames);

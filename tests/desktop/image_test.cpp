@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "common/asset_names.h"
 #include "desktop/image_files.h"
 
@@ -38,6 +40,28 @@ TEST(Image, SpriteFilesHaveTheShapeThatTheyAreDrawnIn) {
         << sprite->file;
   }
   EXPECT_FALSE(open_image(MORVEL_SOURCE_DIR "/README.md"));
+}
+
+// The game picks the smaller copy of an image by the size in its header.
+TEST(Image, HeadersTellTheSizeOfEveryImageAndSmallCopiesAreSmaller) {
+  const std::filesystem::path images = MORVEL_SOURCE_DIR "/assets/images";
+  int small_copies = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator{images}) {
+    if (!entry.is_regular_file()) continue;
+    const auto image = open_image(entry.path());
+    ASSERT_TRUE(image) << entry.path();
+    EXPECT_EQ(image_size(entry.path()), image->size()) << entry.path();
+
+    const auto within_small = entry.path().lexically_relative(images / "small");
+    if (*within_small.begin() == "..") continue;
+    ++small_copies;
+    const auto full = image_size(images / within_small);
+    ASSERT_TRUE(full) << "nothing of which " << entry.path() << " is the copy";
+    EXPECT_TRUE(glm::all(glm::lessThan(image->size(), *full))) << entry.path();
+  }
+  EXPECT_GT(small_copies, 0);
+  EXPECT_EQ(image_size(MORVEL_SOURCE_DIR "/README.md"), std::nullopt);
+  EXPECT_EQ(image_size(images / "no such image.png"), std::nullopt);
 }
 
 }  // namespace
