@@ -20,6 +20,15 @@ void wait_for_back_arrow(const RealWindow& game) {
   game.wait_for_pixel(48, 48, is_white);
 }
 
+// From the main menu through the list of the player's levels to the info screen of a new one.
+void open_new_level(const RealWindow& game) {
+  wait_for_main_menu(game);
+  game.click(1024, 500);
+  wait_for_back_arrow(game);
+  game.click(683, 730);
+  game.wait_for_pixel(683, 700, is_green);
+}
+
 TEST(RealWindow, PlaysTheFirstLevelFromTheMainMenu) {
   RealWindow game{Start{}.in_debug_mode().files};
   wait_for_main_menu(game);
@@ -54,11 +63,7 @@ TEST(RealWindow, PassesLevelCodesThroughTheSystemClipboard) {
 
   RealWindow game{Start{}.with_editor_unlocked().with_file("code", encode_level(level)).files};
   game.run("xclip -selection clipboard code >/dev/null 2>&1");
-  wait_for_main_menu(game);
-  game.click(1024, 500);
-  wait_for_back_arrow(game);
-  game.click(683, 730);
-  game.wait_for_pixel(683, 700, is_green);
+  open_new_level(game);
   game.click(1300, 745);
   game.wait_until("the import", [&] {
     level.name = game.file("userlevels.ini").text("index", "1");
@@ -72,11 +77,7 @@ TEST(RealWindow, PassesLevelCodesThroughTheSystemClipboard) {
 
 TEST(RealWindow, WithMobileControlsTypesIntoTheStandInForTheOnScreenKeyboard) {
   RealWindow game{Start{}.with_editor_unlocked().preferring("mobile", "1").files};
-  wait_for_main_menu(game);
-  game.click(1024, 500);
-  wait_for_back_arrow(game);
-  game.click(683, 730);
-  game.wait_for_pixel(683, 700, is_green);
+  open_new_level(game);
 
   // Enter is its return key.
   game.click(683, 166);
