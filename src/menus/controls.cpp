@@ -47,7 +47,10 @@ void MenuRow::mouse_release() {
 
 void draw_title(Canvas& gui, std::string title) {
   const double px = gui.size().y / design_size.y;
-  draw_label(gui, {std::move(title), {gui.size().x / 2, -px}}, Relief::on_face());
+  const TextStyle style{fonts::current.scaled(px), anchor::top_centre, black};
+  // The shadow drops a shade under one design pixel, to H/786, while it stands 2 across.
+  gui.text(title, {gui.size().x / 2 + 2 * px, gui.size().y / 786}, style);
+  gui.text(title, {gui.size().x / 2, -px}, {style.font, style.anchor, white});
 }
 
 }  // namespace morvel

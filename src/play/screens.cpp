@@ -6,16 +6,17 @@
 namespace morvel {
 namespace {
 
+/// The icons of these screens lie on rows that follow the width, so their relief does too: a design
+/// unit is W/1366 across and H/768 down. The face sinks one unit towards its shadow when hovered.
 void draw_button(const Game& game, Canvas& gui, const Sprite& sprite, const ButtonSlot& slot,
                  ButtonRow row, Color tint = white) {
+  const Layout layout = game.layout();
+  const Vec2 unit = Vec2{layout.width, layout.height} / design_size;
+  const Vec2 at = slot.centre(layout, row);
+  const Vec2 scale{layout.px, layout.px};
   const double angle = &sprite == &sprites::pausemenu_exit ? 45 : 0;  // a plus becomes a cross
-  draw_icon(gui,
-            {.sprite = &sprite,
-             .at = slot.centre(game.layout(), row),
-             .shadow = tint,
-             .face = tint,
-             .angle = angle},
-            Relief::on_face(game.play.*slot.hover));
+  gui.sprite(sprite, 0, at + unit * 2, scale, tint, angle);
+  gui.sprite(sprite, 1, game.play.*slot.hover ? at + unit : at, scale, tint, angle);
 }
 
 void draw_pause_screen(const Game& game, Canvas& gui) {

@@ -48,6 +48,23 @@ TEST(Buttons, SinkUnderThePointerButKeepNoHoverAfterAFingerLifts) {
   }
 }
 
+TEST(Titles, CastTheirShadowTwoPixelsRightAndAShadeUnderOnePixelDown) {
+  for (const Vec2 window : {Vec2{1366, 768}, Vec2{1024, 768}, Vec2{1600, 1200}}) {
+    Player player{{.window = window}};
+    player.click(sprites::menu_achievement);
+    const double px = window.y / 768;
+    std::vector<Rect> title;  // shadow, then face
+    for (const FlatDrawing& drawing : player.game.picture().gui) {
+      const auto* text = std::get_if<DrawnText>(&drawing);
+      if (text && text->text == "Achievements") title.push_back(text->bounds);
+    }
+    ASSERT_EQ(title.size(), 2u);
+    EXPECT_NEAR(title[0].centre().x - title[1].centre().x, 2 * px, 1e-9) << window.y;
+    EXPECT_NEAR(title[0].top, window.y / 786, 1e-9) << window.y;
+    EXPECT_NEAR(title[1].top, -px, 1e-9) << window.y;
+  }
+}
+
 TEST(LevelSelect, OpensOnTheFirstUnfinishedWorldAndShowsTheProgress) {
   Player player{Start{}
                     .having("1-20", "skipped", "1")

@@ -81,6 +81,30 @@ TEST(Pause, FreesThePointerAndStopsCubeAndCameraUntilItEnds) {
   }
 }
 
+TEST(Pause, IconsSinkTowardsTheirShadowsByUnitsOfTheWidthAcrossAndOfTheHeightDown) {
+  for (const Vec2 window : {Vec2{1024, 768}, Vec2{1440, 900}, Vec2{800, 600}}) {
+    for (const bool hovered : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << window.x << "x" << window.y << (hovered ? " hovered" : ""));
+      Start start = board("P");
+      start.window = window;
+      Player player{start};
+      player.tap(Key::Escape);
+      const Vec2 base{window.x * 0.75, window.y / 1.65};
+      if (hovered) player.point_at(base), player.wait();
+      // How far from the icon's place each frame stands, in design units.
+      const auto offset = [&](int frame) {
+        return (player.all_of(sprites::pausemenu_replay, frame).at(0).at - base) /
+               (window / design_size);
+      };
+      EXPECT_NEAR(offset(0).x, 2, 1e-9);
+      EXPECT_NEAR(offset(0).y, 2, 1e-9);
+      EXPECT_NEAR(offset(1).x, hovered, 1e-9);
+      EXPECT_NEAR(offset(1).y, hovered, 1e-9);
+    }
+  }
+}
+
 TEST(Pause, GivesWayToTheFinishScreenWhenTheLastSlideArrives) {
   Player player{board("P F").info("moves", "1").info("next", "w1l2.ini")};
   player.tap(Key::D);
