@@ -17,14 +17,14 @@ void open_dialog(Game& game, Dialog dialog) {
 }
 
 void Dialogs::open_block_chooser() {
-  if (game.editor.pt == Dialog::None) game.editor.pt = Dialog::BlockChooser;
+  game.editor.pt = Dialog::BlockChooser;
   blocks.hide();
   fwait = true;
 }
 
 void Dialogs::begin_step() {
-  if (game.editor.pt != Dialog::None && game.play.paused == Pause::Playing) {
-    open_dialog(game, game.editor.pt);
+  if (placement.awaits_link() && game.play.paused == Pause::Playing) {
+    open_dialog(game, Dialog::EnterLink);
   }
 }
 

@@ -7,7 +7,8 @@
 
 namespace morvel {
 
-/// A dialog that comes due under the pause screen opens as soon as the pause ends.
+/// Under the pause screen or the console the dialog is not shown: a refusal is then forgotten, and
+/// only a placement that asks for its link asks again once the pause ends.
 void open_dialog(Game& game, Dialog dialog);
 
 /// Answers the keys and the pointer for the link-ID dialog, the messages and the block chooser.
@@ -16,7 +17,8 @@ class Dialogs {
   Dialogs(Game& game, Placement& placement, BlockList& blocks)
       : game(game), placement(placement), blocks(blocks), overlay(game) {}
 
-  /// From the release of the pause screen's cube icon. A dialog that was waiting comes instead.
+  /// From the release of the pause screen's cube icon. A placement that waited for its link ends
+  /// with the chooser.
   void open_block_chooser();
 
   void begin_step();

@@ -11,6 +11,7 @@ class Placement {
   explicit Placement(Game& game) : game(game) {}
 
   bool is_under_way() const { return placeblock != Stage::Idle; }
+  bool awaits_link() const { return placeblock == Stage::AwaitLink; }
   void start(Vec2 cell);
   void begin_step();
   /// With no link, the cell stays a plain floor.

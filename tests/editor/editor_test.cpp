@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "editor/obj_leveleditor.h"
 #include "support/editing.h"
 #include "tools/board_drawing.h"
@@ -133,6 +135,55 @@ TEST_F(Editor, ADialogThatComesDueUnderThePauseScreenOpensAfterIt) {
   player.type("3");
   player.click("Continue");
   EXPECT_EQ((saved_board()[{0, 0}]), (Cell{Block::Portal, 3}));
+}
+
+TEST_F(Editor, UnderThePauseOnlyALinkWaitsAndTheCubeIconAlwaysOpensTheChooser) {
+  const auto ask_for_a_link_under_the_pause_screen = [](Player& p) {
+    choose_block(p, Block::Portal);
+    p.hold(Key::Space);
+    p.let_go(Key::Space);
+    p.wait();
+    p.tap(Key::Escape);
+    p.settle();
+  };
+  const auto fill_from_the_console = [](std::string_view line) {
+    return [=](Player& p) {
+      p.command(line);  // refuses all but one player cube, or all but two portals
+      p.wait(3);
+      p.tap(Key::Escape);
+    };
+  };
+  const auto escape = [](Player& p) { p.tap(Key::Escape); };
+  const auto cube_icon = [](Player& p) {
+    if (!p.sees_pause_screen()) p.tap(Key::Escape);
+    p.click(sprites::pausemenu_cube);
+  };
+  const struct {
+    const char* name;
+    std::function<void(Player&)> paused, then;
+    const char* shown;  // the dialog that shows then, if any
+  } cases[] = {
+      {"link", ask_for_a_link_under_the_pause_screen, escape, "Continue"},
+      {"link, then the cube icon", ask_for_a_link_under_the_pause_screen, cube_icon, "Solid Block"},
+      {"second player cube", fill_from_the_console("/edit flat 6"), [](Player&) {}, nullptr},
+      {"third portal", fill_from_the_console("/edit flat 8 7"), [](Player&) {}, nullptr},
+      {"refusal, then the cube icon", fill_from_the_console("/edit flat 6"), cube_icon,
+       "Solid Block"},
+  };
+  for (const auto& [name, paused, then, shown] : cases) {
+    SCOPED_TRACE(name);
+    paused(player);
+    then(player);
+    player.wait(3);
+    for (const char* dialog : {"Continue", "OK", "Solid Block"}) {
+      EXPECT_EQ(player.sees(dialog), shown && dialog == std::string_view{shown}) << dialog;
+    }
+    EXPECT_EQ(player.game.play.paused, shown ? Pause::Prompt : Pause::Playing);
+    if (shown) player.tap(Key::Escape);
+    player.wait(3);
+    EXPECT_EQ(player.game.play.paused, Pause::Playing);
+    EXPECT_FALSE(player.sees("Continue") || player.sees("OK"));
+  }
 }
 
 TEST_F(Editor, TheTickBoxAnswersInFullScreenAndTheSaveOutlivesTheEditorsOwnFile) {
