@@ -40,7 +40,7 @@ void ScrollingList::key_pressed(Key key) {
 
 void ScrollingList::global_mouse_held(MouseButton button) {
   if (button != MouseButton::Left) return;
-  if (!std::exchange(drag, true)) {
+  if (drags() && !std::exchange(drag, true)) {
     drag_y = game.room_pointer().y;
     temp_scroll = scroll;
   }
@@ -50,7 +50,9 @@ void ScrollingList::global_mouse_held(MouseButton button) {
 }
 
 void ScrollingList::global_mouse_release(MouseButton button) {
-  if (button != MouseButton::Left || !drag) return;
+  if (button != MouseButton::Left) return;
+  const int steps_held = std::exchange(held, 0);
+  if (!drag) return;
   follow_drag();
   drag = false;
 
@@ -59,7 +61,7 @@ void ScrollingList::global_mouse_release(MouseButton button) {
   if (hover && pointer_between_bands() && (!scrolls || std::abs(travel) <= tap_travel)) {
     pick(*hover);
   }
-  if (std::exchange(held, 0) <= longest_flick && std::abs(travel) > whs / 11) {
+  if (steps_held <= longest_flick && std::abs(travel) > whs / 11) {
     effect = static_cast<int>(std::lround(travel * whs / design_size.y / 13));
   }
 }

@@ -47,6 +47,9 @@ class ScrollingList : public Object {
 
  private:
   void rebuild();
+  /// A list that keeps its position takes it again at its first end step, whatever a drag did
+  /// before; any other lets a drag start or end only from that step on, as it does the wheel.
+  bool drags() const { return ready || manner.kept_position; }
   void scroll_to(double offset);
   double drag_travel() const { return drag_y - game.room_pointer().y; }
   void follow_drag();

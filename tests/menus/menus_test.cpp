@@ -101,6 +101,23 @@ TEST(Achievements, AreWhiteOnlyWhenEarned) {
   EXPECT_EQ(player.find("I made a mistake!")->color, white);
 }
 
+TEST(Achievements, TakeADragOnlyFromTheFirstFrameInWhichTheListIsReady) {
+  Player resting;
+  resting.click(sprites::menu_achievement);
+  const double at_top = resting.find("Oops!")->bounds.top;
+
+  // The button stays down from the main menu into the list, where the pointer goes up.
+  Player player;
+  player.tap(player.place_of(sprites::menu_achievement));
+  player.press({1200, 700});
+  player.wait_until([&] { return player.game.room() == Room::menuach; });
+  for (const double y : {600, 500, 400}) player.point_at({1200, y}), player.wait();
+  player.wait(6);  // too slow for a fling
+  player.release();
+  player.wait();
+  EXPECT_NEAR(at_top - player.find("Oops!")->bounds.top, 100, 1e-6);
+}
+
 TEST(ScrollingList, MovesByDragFlingWheelAndKeysWithinItsEnds) {
   const struct {
     const char* name;
