@@ -12,10 +12,17 @@ inline UserLevel current_level(const UserLevelState& state) {
   return {state.fieldlevelid, state.fieldlevelname, state.fieldleveldesc};
 }
 
-inline void make_current(UserLevelState& state, const UserLevel& stored) {
+/// Names the level that the info screen is to show. A pick in the list leaves `newlevel` alone:
+/// after New Level, a row picked before the screen changes still opens a new level.
+inline void choose_level(UserLevelState& state, const UserLevel& stored) {
   state.fieldlevelid = stored.slot;
   state.fieldlevelname = stored.name;
   state.fieldleveldesc = stored.description;
+}
+
+/// The level has just been stored, and the info screen shows it.
+inline void make_current(UserLevelState& state, const UserLevel& stored) {
+  choose_level(state, stored);
   state.newlevel = false;
 }
 

@@ -53,7 +53,7 @@ ScrollingList::Content newmenu_le_room::load() {
 }
 
 void newmenu_le_room::pick(std::size_t row) {
-  make_current(game.userlevels, userlevels[row]);
+  choose_level(game.userlevels, userlevels[row]);
   change_screen(game, Screen::LevelInfo);
 }
 

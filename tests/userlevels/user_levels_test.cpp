@@ -92,6 +92,34 @@ TEST(UserLevels, ANameThatIsTakenOrEmptyIsRefusedSilently) {
   }
 }
 
+TEST(UserLevels, NewLevelHoldsWhateverRowIsPickedBeforeTheScreenChanges) {
+  const struct {
+    const char* name;
+    std::vector<const char*> releases;  // in the list, before its screen gives way
+    bool opens_a_new_level;
+  } cases[] = {
+      {"a row", {"Alpha"}, false},
+      {"New Level, then a row", {"New Level", "Alpha"}, true},
+      {"a row, then New Level", {"Alpha", "New Level"}, true},
+  };
+  for (const auto& [name, releases, opens_a_new_level] : cases) {
+    SCOPED_TRACE(name);
+    Player player{unlocked};
+    create_level(player, "Alpha");
+    player.click(sprites::menu_backarrow);
+    for (const char* release : releases) player.tap(player.place_of(release));
+    player.settle();
+    ASSERT_EQ(player.game.room(), Room::menuleveleditinfo);
+    EXPECT_EQ(player.sees("Alpha"), !opens_a_new_level);
+    EXPECT_EQ(player.find("Edit")->color, white_unless(opens_a_new_level));
+    if (!opens_a_new_level) continue;
+    const std::string alpha = player.files.working["userlevels/Alpha.ini"];
+    fill_in(player, name_field, "Beta");
+    EXPECT_THAT(names(player), ElementsAre("Alpha", "Beta"));
+    EXPECT_EQ(player.files.working["userlevels/Alpha.ini"], alpha);
+  }
+}
+
 TEST(UserLevels, NothingElseAnswersBeforeTheLevelIsStoredOrWhileAFieldIsEdited) {
   Player player{unlocked};
   begin_new_level(player);
