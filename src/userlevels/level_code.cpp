@@ -59,13 +59,6 @@ bool has_control_character(std::string_view text) {
   return false;
 }
 
-/// A '#' would be drawn as a line break.
-std::string on_one_line(std::string_view text) {
-  std::string line{text};
-  std::ranges::replace(line, '#', ' ');
-  return line;
-}
-
 /// The fields allow nothing that this drops, but the index may have been edited by hand.
 std::string fit_for_code(std::string_view text, std::size_t longest) {
   std::string kept;
@@ -136,7 +129,8 @@ std::optional<SharedLevel> decode_level(std::string_view code) {
 
   if (!board || !moves || !theme || *theme < 1 || *theme > world_count) return {};
   if (has_control_character(middle) || has_control_character(description)) return {};
-  return SharedLevel{*board, *moves, *theme, on_one_line(middle), on_one_line(description)};
+  // A '#' stays as it came, though it breaks the line wherever the name or description is drawn.
+  return SharedLevel{*board, *moves, *theme, std::string{middle}, std::string{description}};
 }
 
 }  // namespace morvel

@@ -16,16 +16,24 @@ TEST(LevelCode, IsTheAgreedFormat) {
   level.board[{1, 0}] = {Block::Player};   // 1B
   EXPECT_EQ(base64_decode(encode_level(level)), "0I307000004" + floors.substr(8) + "_01203Abc_Hi");
   EXPECT_EQ(base64_encode("?>>~\xFF"), "Pz4+fv8=");
+
+  // The name and the description come as they were written, line breaks and all.
+  const auto carried = decode_level(base64_encode(floors + "_00001#A#b#_ #Hi##"));
+  ASSERT_TRUE(carried);
+  EXPECT_EQ(carried->name, "#A#b#");
+  EXPECT_EQ(carried->description, " #Hi##");
 }
 
 TEST(LevelCode, CarriesAnyLevelThatTheEditorCanMake) {
   std::mt19937 dice;
   for (int round = 0; round < 600; ++round) {
+    // Whatever the fields let through, and a '#' that a code from elsewhere may have carried.
+    const char fill = " /#"[round % 3];
     SharedLevel level{{},
                       static_cast<int>(dice() % 1000),
                       round % 9 + 1,
-                      std::string(round % 24, ' ') + 'I',
-                      std::string(round % 50, '/') + '4'};
+                      std::string(round % 24, fill) + 'I',
+                      std::string(round % 50, fill) + '4'};
     for (const Place place : serpentine_order) {
       // The first round makes the shortest code; the last the longest.
       const auto block = round == 0     ? Block::Floor
