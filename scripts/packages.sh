@@ -6,7 +6,7 @@ game_packages=(
   libepoxy-dev libglm-dev libgl1-mesa-dri
   libopenal-dev libvorbis-dev
   fonts-quicksand fonts-dejavu-core
-  xdg-utils
+  xdg-utils util-linux
 )
 
 test_packages=(
