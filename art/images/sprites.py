@@ -144,9 +144,9 @@ def award_card(emblem):
             + place(59, 54.5, emblem, scale=0.86))
 
 
-def panel(x, y, width, height):
+def panel(x, y, width, height, opacity=0.96):
     return (rect(x + 2, y + 2, width - 4, height - 4, downward(mix(PLUM, VIOLET, 0.14), "#271c3e"),
-                 28, opacity=0.96)
+                 28, opacity=opacity)
             + rect(x + 4, y + 4, width - 8, height - 8, "none", 26, stroke=CREAM, stroke_width=4))
 
 
@@ -198,8 +198,10 @@ def sprites():
         "pausemenu_cube": shadowed(160, 140, button(cube, VIOLET)),
         "gui_ach_icons": Sprite(480, 112, [award_card(emblem) for emblem in emblems]),
         "gui_skipprompt": Sprite(620, 310, [panel(0, 0, 620, 310)], 2),
+        # The list stands whole in the window and hides the level's title behind it, yet leaves
+        # the counters beside it clear on a 4:3 window.
         "gui_blocklist":
-        Sprite(620, 704, [panel(50, -40, 520, 744), panel(0, 225, 620, 310)], 1.5),
+        Sprite(620, 704, [panel(110, 6, 400, 694, opacity=1), panel(0, 225, 620, 310)], 1.5),
         "achtopfade": Sprite(1366, 128, [list_band()], 1),
         "spr_title_slides": Sprite(520, 160, [logo.plain_title()]),
         "spr_title_boxeseffect": Sprite(48, 48, list(drifting_boxes()), 2),
