@@ -39,6 +39,11 @@ double Layout::text_width(std::string_view text, Font font) const {
   return typesetter.width(font.scaled(px), text);
 }
 
+Font Layout::fitted(std::string_view text, Font font, double width) const {
+  const double natural = text_width(text, font);
+  return natural > width ? font.scaled(width / natural) : font;
+}
+
 Rect Layout::bounds(const Label& label) const {
   const auto lines = lay_out_text(typesetter, label.text, label.at, style_of(label, white, px));
   Rect all = lines.front().bounds;

@@ -17,6 +17,25 @@ constexpr double row_pitch = 8.3 / 40;     // of its height
 
 bool level_is_starting(const Game& game) { return game.stage.find<newmenu_levels_fadeout>(); }
 
+std::string label_of(const Game& game, int level) {
+  return game.say(level_word) + ' ' + std::to_string(level);
+}
+
+/// On a narrow window a long word such as "Niveau" is drawn smaller, so that each label keeps
+/// within its button; all twenty alike.
+Font label_font(const Game& game, const Layout& layout) {
+  const auto width = [&](const std::string& label) {
+    return layout.text_width(label, fonts::level_button);
+  };
+  std::string widest;
+  for (int level = 1; level <= levels_per_world; ++level) {
+    std::string label = label_of(game, level);
+    if (width(label) > width(widest)) widest = std::move(label);
+  }
+  const double room = 2 * play_levels::half_width(layout) - 12 * layout.px;
+  return layout.fitted(widest, fonts::level_button, room);
+}
+
 }  // namespace
 
 newmenu_playmanager::newmenu_playmanager(Game& game) : Object(game, depths::screen_backdrop) {}
@@ -69,8 +88,12 @@ void play_levels::refresh() {
 
 std::optional<Rect> play_levels::hit_area() const {
   const Layout layout = game.layout();
-  const double half_width = std::fmin(90 * layout.px, layout.width * column_pitch / 2 - 0.5);
-  return Rect::around(place(layout) + Vec2{0, 48 * layout.px}, {half_width, 62 * layout.px});
+  return Rect::around(place(layout) + Vec2{0, 48 * layout.px},
+                      {half_width(layout), 62 * layout.px});
+}
+
+double play_levels::half_width(const Layout& layout) {
+  return std::fmin(90 * layout.px, layout.width * column_pitch / 2 - 0.5);
 }
 
 void play_levels::mouse_release() {
@@ -83,9 +106,9 @@ void play_levels::draw_gui(Canvas& gui) const {
   const Layout layout = game.layout();
   const Relief relief = Relief::centred(mouse);
   draw_label(gui,
-             {.text = game.say(level_word) + ' ' + std::to_string(mylevel),
+             {.text = label_of(game, mylevel),
               .at = place(layout),
-              .font = fonts::level_button,
+              .font = label_font(game, layout),
               .face = white_unless(!unlocked)},
              relief);
 

@@ -55,6 +55,9 @@ class play_levels final : public Button {
   void mouse_release() override;
   void draw_gui(Canvas& gui) const override;
 
+  /// Of the hit area, which keeps apart from the next column's.
+  static double half_width(const Layout& layout);
+
  private:
   Vec2 place(const Layout& layout) const;
 

@@ -124,15 +124,28 @@ void ScrollingList::draw_gui(Canvas& gui) const {
 }
 
 void ScrollingList::draw_rows(Canvas& gui) const {
+  const Layout layout = game.layout();
   const bool points = game.pointer_is_present();
   const double left = gui.size().x / 2 - whs / 2;
+  // On a narrow window a long line is drawn smaller, so that it ends short of the scrollbar.
+  const double room = gui.size().x - whs / 30 - 12 * layout.px - left;
+  const auto fitted = [&](const std::string& text, Font font) {
+    return layout.fitted(text, font, room);
+  };
   for (std::size_t i = 0; i < content.rows.size(); ++i) {
     const double y = baseline(i);
     if (y < -whs / rows_to_a_window || y > whs + whs / rows_to_a_window) continue;
     const auto& [title, description, color] = content.rows[i];
     const Relief relief = Relief::centred(points && hover == i);
-    draw_label(gui, {title, {left, y - whs / 12}, fonts::achit, anchor::top_left, color}, relief);
-    draw_label(gui, {description, {left, y - whs / 35}, fonts::achi, anchor::top_left, color},
+    draw_label(gui,
+               {title, {left, y - whs / 12}, fitted(title, fonts::achit), anchor::top_left, color},
+               relief);
+    draw_label(gui,
+               {description,
+                {left, y - whs / 35},
+                fitted(description, fonts::achi),
+                anchor::top_left,
+                color},
                relief);
   }
 }

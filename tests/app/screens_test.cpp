@@ -40,12 +40,23 @@ void expect_texts_fit(const Player& player, std::string_view screen) {
   std::vector<Rect> panels;
   for (const Sprite* sprite : {&sprites::gui_skipprompt, &sprites::gui_blocklist}) {
     for (const DrawnSprite& drawn : player.all_of(*sprite)) {
-      // A dialog's panel is the skip prompt's, within the frame of the taller block list.
+      // A dialog's panel is the skip prompt's, within the frame of the taller block list, whose
+      // own panel lies 110 design pixels inside the frame's sides, from 6 to 700 down.
       const bool is_list = sprite == &sprites::gui_blocklist && drawn.frame == 0;
-      panels.push_back(is_list ? sprite->bounds(drawn.at, drawn.scale).grown({-50 * layout.px, 0})
+      const Rect frame = sprite->bounds(drawn.at, drawn.scale);
+      panels.push_back(is_list ? Rect{frame.left + 110 * layout.px, frame.top + 6 * layout.px,
+                                      frame.right - 110 * layout.px, frame.top + 700 * layout.px}
                                : sprites::gui_skipprompt.bounds(drawn.at, drawn.scale));
     }
   }
+
+  for (const Rect& panel : panels) {
+    EXPECT_TRUE(holds({0, 0, layout.width, layout.height}, panel)) << screen << ": panel cut off";
+  }
+
+  // A list's rows end short of its scrollbar, wherever the bar stands on its track.
+  const bool has_scrollbar = player.sees(sprites::achtopfade) && !player.shapes().empty();
+  const double bar = layout.width - layout.height / 30 - 2 * layout.px;
 
   std::vector<std::pair<std::string, Rect>> seen;
   for (const DrawnText& line : player.texts()) {
@@ -53,6 +64,7 @@ void expect_texts_fit(const Player& player, std::string_view screen) {
     if (is_covered(player, line)) continue;
     EXPECT_TRUE(holds({0, -beyond, layout.width, layout.height + beyond}, ink))
         << screen << ": cut off: " << line.text;
+    EXPECT_FALSE(has_scrollbar && ink.right > bar) << screen << ": under the bar: " << line.text;
     for (const Rect& panel : panels) {
       EXPECT_EQ(panel.overlaps(ink), holds(panel, ink)) << screen << ": sticks out: " << line.text;
     }
@@ -102,14 +114,16 @@ struct Screens : testing::TestWithParam<Setting> {
 
 std::string name_of(const testing::TestParamInfo<Setting>& run) {
   const auto [lang, window, phone] = run.param;
-  const char* shape = window.y < 768 ? "_smallest" : window.x == 1600 ? "_16x9" : "_16x10";
+  const char* shape = window.x == 800    ? (window.y == 600 ? "_4x3" : "_smallest")
+                      : window.x == 1600 ? "_16x9"
+                                         : "_16x10";
   return lang + std::string{shape} + (phone ? "_phone" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens,
                          testing::Combine(testing::Values("eng", "span", "fr"),
                                           testing::Values(Vec2{1600, 900}, Vec2{1440, 900},
-                                                          Vec2{800, 450}),
+                                                          Vec2{800, 450}, Vec2{800, 600}),
                                           testing::Bool()),
                          name_of);
 
