@@ -22,14 +22,16 @@ bool holds(const Rect& outer, const Rect& inner) {
   return outer.contains(inner.corner()) && outer.contains({inner.right, inner.bottom});
 }
 
-/// A list's rows pass beneath its top band, and the block list lies over the level's titles.
-bool is_covered(const Player& player, const DrawnText& line) {
+/// A list's rows pass beneath its top band, and the block list hides the level's titles wholly.
+bool is_covered(const Player& player, const DrawnText& line, const std::vector<Rect>& panels) {
   const double px = player.game.layout().px;
   if (player.sees(sprites::achtopfade)) {
     return line.bounds.top < 72 * px && line.font.size < fonts::current.size * px;
   }
-  return !player.all_of(sprites::gui_blocklist, 0).empty() &&
-         (line.text == player.game.play.world || line.text == player.game.play.level);
+  const bool is_title = line.text == player.game.play.world || line.text == player.game.play.level;
+  return is_title && !player.all_of(sprites::gui_blocklist, 0).empty() &&
+         std::ranges::any_of(panels,
+                             [&](const Rect& panel) { return holds(panel, ink_of(player, line)); });
 }
 
 /// Texts stay in the window, clear of each other, and wholly on a panel or wholly off it.
@@ -61,7 +63,7 @@ void expect_texts_fit(const Player& player, std::string_view screen) {
   std::vector<std::pair<std::string, Rect>> seen;
   for (const DrawnText& line : player.texts()) {
     const Rect ink = ink_of(player, line);
-    if (is_covered(player, line)) continue;
+    if (is_covered(player, line, panels)) continue;
     EXPECT_TRUE(holds({0, -beyond, layout.width, layout.height + beyond}, ink))
         << screen << ": cut off: " << line.text;
     EXPECT_FALSE(has_scrollbar && ink.right > bar) << screen << ": under the bar: " << line.text;
