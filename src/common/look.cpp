@@ -1,5 +1,7 @@
 #include "common/look.h"
 
+#include <algorithm>
+
 namespace morvel {
 namespace {
 
@@ -40,7 +42,12 @@ double Layout::text_width(std::string_view text, Font font) const {
 }
 
 Font Layout::fitted(std::string_view text, Font font, double width) const {
-  const double natural = text_width(text, font);
+  double natural = 0;  // of the widest line
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('#', start), text.size());
+    natural = std::fmax(natural, text_width(text.substr(start, end - start), font));
+    start = end + 1;
+  }
   return natural > width ? font.scaled(width / natural) : font;
 }
 

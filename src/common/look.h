@@ -67,7 +67,8 @@ class Layout {
   Vec2 centre() const { return {width / 2, height / 2}; }
 
   double text_width(std::string_view text, Font font = fonts::current) const;
-  /// The font, made smaller where the text would run wider than the width in window pixels.
+  /// The font, made smaller where a line of the text would run wider than the width in window
+  /// pixels.
   Font fitted(std::string_view text, Font font, double width) const;
   Rect bounds(const Label& label) const;
   Rect bounds(const Icon& icon) const;
