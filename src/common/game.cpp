@@ -7,7 +7,7 @@ Game::Game(const Platform& platform, const Blueprint& blueprint)
       furnish(blueprint.furnish) {}
 
 void Game::play_effect(const Sound& effect, int priority) const {
-  if (shell.sfx) platform.audio.play_effect(effect, priority);
+  if (shell.sfx == 1) platform.audio.play_effect(effect, priority);
 }
 
 void Game::reset_state() {

@@ -25,15 +25,16 @@ struct Popup {
 };
 
 struct ShellState {
-  // The preferences as they were when the room started.
-  bool touchcontrols = false;
-  bool keyboard = false;
-  bool inve = false;
-  bool music = true;
-  bool sfx = true;
-  bool arrows = false;
-  bool noswipe = false;
-  bool lighting = true;
+  // The preferences as the file held them when the room started. The game stores 0 or 1, but a
+  // hand may have stored anything, and each user acts only on the values that it looks for.
+  double touchcontrols = 0;
+  double keyboard = 0;
+  double inve = 0;  // 0 turns the camera one way, 1 the other, and anything else not at all
+  double music = 1;
+  double sfx = 1;
+  double arrows = 0;
+  double noswipe = 0;
+  double lighting = 1;  // 1 fancy, 0 fast
 
   std::string lang;
   Language langnum = Language::English;
@@ -43,7 +44,7 @@ struct ShellState {
   Screen menulocal = Screen::None;
   std::vector<Popup> popups;  // the first one shows, the others wait
 
-  bool needs_on_screen_keyboard() const { return touchcontrols && !keyboard; }
+  bool needs_on_screen_keyboard() const { return touchcontrols == 1 && keyboard == 0; }
 };
 
 /// The hand-over between a pair of portals.
@@ -98,7 +99,7 @@ struct WorldState {
 
 struct PlayState {
   bool debugmodeactive = false;
-  bool rm = false;
+  double rm = 0;  // reduced motion, as the file held it at the level start
 
   std::string levelid;
   std::string world;  // the title

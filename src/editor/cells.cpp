@@ -81,7 +81,7 @@ void EditorCell::collisions() {
 void EditorCell::draw(Scene& scene) const {
   const CellLook& look = looks[static_cast<int>(content.block)];
   if (look.slab) draw_slab(scene, *look.slab);
-  if (look.shape) look.shape(scene, position, game.shell.lighting);
+  if (look.shape) look.shape(scene, position, game.shell.lighting == 1);
 }
 
 void EditorCell::refuse(Dialog reason) {
@@ -90,7 +90,7 @@ void EditorCell::refuse(Dialog reason) {
 }
 
 void EditorCell::draw_slab(Scene& scene, const Texture& texture) const {
-  shapes::slab(scene, position, texture, game.shell.lighting, [&](Vec2 place) {
+  shapes::slab(scene, position, texture, game.shell.lighting == 1, [&](Vec2 place) {
     return game.stage.find<EditorCell>([&](const EditorCell& other) {
       return other.position == place && other.content.block == content.block;
     });

@@ -13,7 +13,7 @@ void Cursor::start_move(Direction direction) {
 
 void Cursor::step() {
   // A swipe is lost while the cursor slides, so with touch controls it hurries.
-  const double speed = game.shell.touchcontrols ? 4 : 2;
+  const double speed = game.shell.touchcontrols == 1 ? 4 : 2;
   if (movetimer == 0) {
     moving = false;
   } else if (game.stage.blocked(body, body.position + unit(movedir))) {

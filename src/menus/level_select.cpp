@@ -134,7 +134,7 @@ Vec2 play_levels::place(const Layout& layout) const {
 newmenu_levels_fadeout::newmenu_levels_fadeout(Game& game, std::string level_file)
     : Object(game, depths::fade),
       level_file(std::move(level_file)),
-      timer2(prefs::rm.is_on(game.files) ? 7 : 1) {}
+      timer2(prefs::rm.stored(game.files) == 1 ? 7 : 1) {}
 
 void newmenu_levels_fadeout::create() { fade_out_menu_music(game); }
 

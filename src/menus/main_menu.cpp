@@ -33,7 +33,7 @@ void newmenu_settings::draw(Scene& scene) const {
 }
 
 newmenu_shutdown::newmenu_shutdown(Game& game)
-    : IconButton(game), rm(prefs::rm.is_on(game.files)) {}
+    : IconButton(game), rm(prefs::rm.stored(game.files) == 1) {}
 
 void newmenu_shutdown::mouse_release() {
   if (hidden()) return;

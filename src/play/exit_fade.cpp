@@ -48,7 +48,7 @@ void advance_exit_fade(Game& game) {
   PlayState& play = game.play;
   if (play.exitgame == 0) return;
   if (play.exitgame == 1 && exit_changes_music(play)) fade_out_level_music(game);
-  play.exitgame = play.rm ? fade_over : play.exitgame + 1.5;
+  play.exitgame = play.rm == 1 ? fade_over : play.exitgame + 1.5;
   if (play.exitgame == fade_over) take_exit(game);
   if (play.pendingexit && !game.stage.find<EditorLink>()->is_saving()) {
     game.go_to(Room::menuleveleditinfo);
@@ -56,7 +56,7 @@ void advance_exit_fade(Game& game) {
 }
 
 void draw_exit_fade(const Game& game, Canvas& gui) {
-  if (!game.play.rm) gui.fill(black.with_alpha(game.play.exitgame / 6));
+  if (game.play.rm == 0) gui.fill(black.with_alpha(game.play.exitgame / 6));
 }
 
 }  // namespace morvel

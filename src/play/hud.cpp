@@ -12,7 +12,7 @@ constexpr Text many_restarts{"Restarts", "Reinicios", "Redémarrages"};
 
 constexpr std::size_t more_than_a_line = 256;  // bytes
 
-enum class Audience { Everyone, Desktop, Touch, Swipers, SlowSwipers };
+enum class Audience { Everyone, Desktop, Touch, Swipers, SlowSwipers, ArrowPad };
 
 struct Hint {
   std::string_view levelid;
@@ -41,7 +41,7 @@ constexpr Hint hints[] = {
      {"Swipe to move the blue block", "Desliza el dedo rápidamente para mover el bloque azul",
       "Balayez rapidement pour déplacer le bloc bleu"}},
     {"1-1",
-     Audience::Touch,
+     Audience::ArrowPad,
      {"Tap the arrows to move the blue block", "Toque las flechas para mover el bloque azul",
       "Appuyez sur les flèches pour déplacer le bloc bleu"}},
     {"1-2",
@@ -74,13 +74,15 @@ constexpr Hint hints[] = {
 };
 
 bool player_is_among(const Game& game, Audience audience) {
-  const bool touch = game.shell.touchcontrols;
-  const bool swipes = touch && !game.shell.arrows;
+  const ShellState& shell = game.shell;
+  const bool touch = shell.touchcontrols == 1;
+  const bool swipes = touch && shell.arrows == 0;
   switch (audience) {
-    case Audience::Desktop: return !touch;
+    case Audience::Desktop: return shell.touchcontrols == 0;
     case Audience::Touch: return touch;
     case Audience::Swipers: return swipes;
     case Audience::SlowSwipers: return swipes && game.play.swipefaster != 0;
+    case Audience::ArrowPad: return touch && shell.arrows == 1;
     default: return true;
   }
 }

@@ -49,7 +49,7 @@ void start_level(Game& game) {
   game.play.debugmodeactive = game.files.exists("debug.txt");
   // A console left open goes with debug mode, or its file could be taken away behind it.
   if (!game.play.debugmodeactive) game.console.chatopen = false;
-  game.play.rm = prefs::rm.is_on(game.files);
+  game.play.rm = prefs::rm.stored(game.files);
   read_level(game);
   read_progress(game);
   apply_display_preferences(game);

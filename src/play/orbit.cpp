@@ -36,13 +36,13 @@ void advance_orbit(Game& game) {
   constexpr double dead_zone = 0.51;
   game.play.cameradirection = (270 + 3 * (game.play.cadir - 1)) % 360;
   const double displacement = mouse_displacement(game).x;
-  if (mouse_turns_camera(game) && std::abs(displacement) > dead_zone) {
-    turn(game.play, (displacement < 0) != game.shell.inve ? 1 : -1);
-  }
+  if (!mouse_turns_camera(game) || std::abs(displacement) <= dead_zone) return;
+  const double inve = game.shell.inve;
+  if (inve == 0 || inve == 1) turn(game.play, (displacement < 0) == (inve == 0) ? 1 : -1);
 }
 
 bool mouse_turns_camera(const Game& game) {
-  return may_turn(game.play) && !game.shell.touchcontrols;
+  return may_turn(game.play) && game.shell.touchcontrols == 0;
 }
 
 Vec2 mouse_displacement(const Game& game) { return game.input.pointer_travel() / 10; }

@@ -56,7 +56,7 @@ void advance_finish_screen(Game& game) {
   if (!on_finish_screen(game)) return;
   PlayState& play = game.play;
   if (play.fov < 50.04) play.fov += 0.08;
-  play.endalpha = play.rm ? 1 : std::fmin(play.endalpha + 0.025, 1);
+  play.endalpha = play.rm == 1 ? 1 : std::fmin(play.endalpha + 0.025, 1);
   if (game.world.finishtimer == 5) centre_pointer(game);
 }
 

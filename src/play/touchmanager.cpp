@@ -48,13 +48,13 @@ void touchmanager::global_mouse_release(MouseButton button) {
 void touchmanager::end_step() {
   if (std::exchange(nvm, false)) gesture.draw = false;
   moves.end_step();
-  if (game.shell.arrows && game.play.paused == Pause::Playing && game.window_size().y > 0) {
+  if (game.shell.arrows == 1 && game.play.paused == Pause::Playing && game.window_size().y > 0) {
     pad.keep_in_window();
   }
 }
 
 void touchmanager::draw_gui(Canvas& gui) const {
-  if (game.shell.arrows && game.play.paused == Pause::Playing) pad.draw(gui);
+  if (game.shell.arrows == 1 && game.play.paused == Pause::Playing) pad.draw(gui);
 }
 
 void touchmanager::draw_gui_end(Canvas& gui) const {
@@ -76,14 +76,14 @@ bool touchmanager::pointer_is_in_upper_part() const {
 }
 
 void touchmanager::press() {
-  const bool pans_at_once = game.shell.noswipe && game.room() == Room::PlayRoom;
+  const bool pans_at_once = game.shell.noswipe == 1 && game.room() == Room::PlayRoom;
   gesture = {.start = game.input.pointer(),
              .latest = game.input.pointer(),
              .time = pans_at_once ? steps_until_pan - 1 : 0,
              .turns = game.play.cadir,
              .upper = pointer_is_in_upper_part(),
              .draw = true};
-  if (game.shell.arrows) pad.press();
+  if (game.shell.arrows == 1) pad.press();
 }
 
 void touchmanager::pan() {
@@ -99,8 +99,10 @@ void touchmanager::pan() {
   const double leftward =
       view.to_room({gesture.startx2, 0}, window).x - view.to_room(gesture.latest, window).x;
   const long steps = std::lround(leftward / design_units_a_camera_step);
-  game.play.cadir =
-      wrapped_camera_step(gesture.turns + (game.shell.inve != gesture.upper ? -steps : steps));
+  // Above the line the sense turns over, and a sense that is neither 0 nor 1 there becomes 1.
+  const double sense = !gesture.upper ? game.shell.inve : game.shell.inve == 1 ? 0 : 1;
+  const long turned = sense == 0 ? steps : sense == 1 ? -steps : 0;
+  game.play.cadir = wrapped_camera_step(gesture.turns + turned);
 }
 
 void touchmanager::release() {
@@ -115,7 +117,7 @@ void touchmanager::end_gesture() {
   if (in_place)
     game.input.simulate(tap && game.room() == Room::EditRoom ? Key::Space : Key::Escape);
 
-  if (!tap && !game.shell.noswipe) {
+  if (!tap && game.shell.noswipe == 0) {
     if (!gesture.pan) moves.send(swipe_key(gesture.way));
     if (game.play.levelid == "1-1") game.play.swipefaster = gesture.pan ? 50 : 0;
   }

@@ -42,7 +42,7 @@ const SettingKind settings_playmusic{
     .preference = prefs::music,
     .top = 520,
     .text = {"Music", "Música", "Musique"},
-    .apply = [](Game& game, bool on) { game.shell.music = on; },
+    .apply = [](Game& game, bool on) { game.shell.music = on ? 1 : 0; },
 };
 const SettingKind settings_graphics{
     .preference = prefs::lighting,

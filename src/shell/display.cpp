@@ -14,8 +14,8 @@ bool is_portrait(const Game& game) { return game.window_size().y > game.window_s
 }  // namespace
 
 void apply_display_preferences(Game& game) {
-  game.platform.window.set_texture_interpolation(prefs::pixelint.is_on(game.files));
-  game.platform.window.set_full_screen(prefs::full.is_on(game.files));
+  game.platform.window.set_texture_interpolation(prefs::pixelint.stored(game.files) == 1);
+  game.platform.window.set_full_screen(prefs::full.stored(game.files) == 1);
 }
 
 bool fit_window_to_display(Game& game) {

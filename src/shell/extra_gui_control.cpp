@@ -16,14 +16,16 @@ void mirror_preferences(Game& game) {
   Files& files = game.files;
   ShellState& shell = game.shell;
   const IniFile read_once = files.open(preferences_file);
-  shell.touchcontrols = prefs::mobile.is_on(files) || game.on_phone();
-  shell.keyboard = prefs::keyboard.is_on(files);
-  shell.inve = prefs::inve.is_on(files);
-  shell.music = prefs::music.is_on(files);
-  shell.sfx = prefs::sef.is_on(files);
-  shell.arrows = prefs::arr.is_on(files);
-  shell.noswipe = prefs::ns.is_on(files) && shell.arrows;
-  shell.lighting = prefs::lighting.is_on(files) || !game.in_level();
+  shell.touchcontrols = game.on_phone() ? 1 : prefs::mobile.stored(files);
+  shell.keyboard = prefs::keyboard.stored(files);
+  shell.inve = prefs::inve.stored(files);
+  shell.music = prefs::music.stored(files);
+  shell.sfx = prefs::sef.stored(files);
+  shell.arrows = prefs::arr.stored(files);
+  shell.noswipe = shell.arrows == 0 ? 0 : prefs::ns.stored(files);
+  shell.lighting = prefs::lighting.stored(files);
+  // Fast graphics are for the board only.
+  if (shell.lighting == 0 && !game.in_level()) shell.lighting = 1;
 }
 
 Vec2 stored_arrow_pad(Game& game) {
@@ -45,13 +47,13 @@ int first_unfinished_world(const SaveFile& save) {
 extra_gui_control::extra_gui_control(Game& game, CreateTouchInput create_touch_input)
     : Object(game, depths::shell),
       create_touch_input(create_touch_input),
-      rm(prefs::rm.is_on(game.files)),
-      vsync(prefs::vsync.is_on(game.files)) {}
+      rm(prefs::rm.stored(game.files)),
+      vsync(prefs::vsync.stored(game.files) == 1) {}
 
 void extra_gui_control::create() {
   mirror_preferences(game);
-  if (prefs::full.is_on(game.files)) game.platform.window.set_vsync(vsync);
-  if (game.shell.touchcontrols && game.in_level()) create_touch_input(game);
+  if (prefs::full.stored(game.files) == 1) game.platform.window.set_vsync(vsync);
+  if (game.shell.touchcontrols == 1 && game.in_level()) create_touch_input(game);
   SaveFile{game.files}.bring_up_to_date();
 }
 
@@ -84,7 +86,7 @@ void extra_gui_control::step() {
 void extra_gui_control::end_step() { keep_music_playing(game); }
 
 void extra_gui_control::draw_gui_end(Canvas& gui) const {
-  draw_popup(game, gui, rm);
+  draw_popup(game, gui, rm == 1);
   draw_portrait_block(game, gui);
 }
 

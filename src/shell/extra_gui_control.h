@@ -23,7 +23,7 @@ class extra_gui_control final : public Object {
 
  private:
   const CreateTouchInput create_touch_input;
-  const bool rm;
+  const double rm;  // reduced motion, as the file holds it
   const bool vsync;
   bool cntr = false;  // the window has been resized and is still to be centred
   bool lra = true;    // the mouse-leave refresh is due

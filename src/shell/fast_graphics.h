@@ -9,7 +9,7 @@ namespace morvel {
 class FastGraphics {
  public:
   void step(Game& game) {
-    if (!game.shell.lighting) game.drawing_enabled = inc = !inc;
+    if (game.shell.lighting == 0) game.drawing_enabled = inc = !inc;
     watch_frame_rate(game);
   }
 
@@ -21,8 +21,8 @@ class FastGraphics {
 
     if (++steps % steps_between_samples == 0) sum += game.timing().real_rate();
     if (steps < steps_between_samples * samples) return;
-    if (game.shell.touchcontrols && sum / samples < lowest_bearable_rate) {
-      game.shell.lighting = false;
+    if (game.shell.touchcontrols == 1 && sum / samples < lowest_bearable_rate) {
+      game.shell.lighting = 0;
     }
     steps = 0;
     sum = 0;

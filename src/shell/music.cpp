@@ -48,7 +48,7 @@ std::optional<Cue> cue_for(const Game& game) {
 
 void keep_music_playing(Game& game) {
   Audio& audio = game.platform.audio;
-  if (!game.shell.music) {
+  if (game.shell.music != 1) {
     for (const Sound* track : tracks) audio.stop_track(*track);
     return;
   }

@@ -34,7 +34,7 @@ void change_screen(Game& game, Screen screen) {
 }
 
 newmenu_screentransout::newmenu_screentransout(Game& game)
-    : Object(game, depths::fade), rm(prefs::rm.is_on(game.files)), timer2(rm ? 6 : 1) {}
+    : Object(game, depths::fade), rm(prefs::rm.stored(game.files)), timer2(rm == 1 ? 6 : 1) {}
 
 void newmenu_screentransout::step() {
   if (timer2 < 6) {
@@ -51,19 +51,19 @@ void newmenu_screentransout::step() {
 }
 
 void newmenu_screentransout::draw_gui(Canvas& gui) const {
-  if (!rm) gui.fill(black.with_alpha(timer2 / 6));
+  if (rm == 0) gui.fill(black.with_alpha(timer2 / 6));
 }
 
 obj_screentransitionin::obj_screentransitionin(Game& game)
-    : Object(game, depths::fade), rm(prefs::rm.is_on(game.files)) {}
+    : Object(game, depths::fade), rm(prefs::rm.stored(game.files)) {}
 
 void obj_screentransitionin::step() {
-  if (rm || timer >= 7) destroy();
+  if (rm == 1 || timer >= 7) destroy();
   timer += 1.5;
 }
 
 void obj_screentransitionin::draw_gui(Canvas& gui) const {
-  gui.fill(black.with_alpha(1 - timer / 6));
+  if (rm == 0) gui.fill(black.with_alpha(1 - timer / 6));
 }
 
 }  // namespace morvel

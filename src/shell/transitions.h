@@ -16,8 +16,8 @@ class newmenu_screentransout final : public Object {
   void draw_gui(Canvas& gui) const override;
 
  private:
-  const bool rm;
-  double timer2;  // fully dark at 6
+  const double rm;  // reduced motion, as the file holds it
+  double timer2;    // fully dark at 6
 };
 
 /// Lightens a room from black. The first screen of the game shows without it.
@@ -30,7 +30,7 @@ class obj_screentransitionin final : public Object {
   void draw_gui(Canvas& gui) const override;
 
  private:
-  const bool rm;
+  const double rm;
   double timer = 0;  // clear at 6
 };
 

@@ -29,7 +29,7 @@ constexpr Text how_to_link{"Give blocks an ID to link them together",
 
 std::string welcome_text(const Game& game) {
   return game.say(welcome) + "##" +
-         game.say(game.shell.touchcontrols ? how_with_touch : how_with_keys) + "##" +
+         game.say(game.shell.touchcontrols == 1 ? how_with_touch : how_with_keys) + "##" +
          game.say(how_to_link);
 }
 

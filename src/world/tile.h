@@ -29,7 +29,7 @@ class Tile : public Object {
   virtual void touched_by(obj_playercube&) {}
 
  protected:
-  bool lit() const { return game.shell.lighting; }
+  bool lit() const { return game.shell.lighting == 1; }
   /// A line of the debug output that ends with this tile's position.
   std::string report(std::string_view event) const;
 };

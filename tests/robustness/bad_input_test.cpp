@@ -61,7 +61,7 @@ TEST(RandomDamage, PreferencesTakeAChangeAndKeepTheRest) {
   for_each_seed(1000, [](Dice& dice) {
     Disk disk{{{"prefs.ini", mutated_ini(dice, random_preferences(dice))}}};
     IniDocument expected = *disk.files.open(preferences_file);
-    const bool music = !prefs::music.is_on(disk.files);
+    const bool music = prefs::music.stored(disk.files) != 1;
     expected.set("PREFS", "music", music);
     prefs::music.store(disk.files, music);
     EXPECT_EQ(disk.files.open(preferences_file)->sections(), expected.sections());

@@ -3,7 +3,7 @@
 #include "shell/awards.h"
 #include "shell/display.h"
 #include "shell/transitions.h"
-#include "support/player.h"
+#include "support/editing.h"
 
 namespace morvel {
 namespace {
@@ -35,6 +35,72 @@ TEST(Launch, FitsTheWindowToASmallDisplay) {
   EXPECT_EQ(player.window.size().x, 1280);
   EXPECT_NEAR(player.window.size().y, 719.65, 0.01);
   EXPECT_EQ(player.window.times_centred, 1);
+}
+
+// What a player notices of one preference; each is a count, 0 for no.
+
+int pictures_in_ten_frames(Player& player) {
+  player.pictures_drawn = 0;
+  player.wait(10);
+  return player.pictures_drawn;
+}
+
+int floor_faces(Player& player) { return player.faces(textures::floor); }
+
+int camera_steps_for_a_mouse_move_right(Player& player) {
+  const auto angle = [&] {
+    const Vec3 eye = player.game.picture().projection.eye;
+    return angle_of(board_centre - Vec2{eye.x, eye.y});
+  };
+  const double before = angle();
+  player.send(event::PointerTravel{{6, 0}});
+  player.wait(2);
+  return static_cast<int>(std::lround((before - angle()) / 3));
+}
+
+int cells_for_a_swipe(Player& player) {
+  const double start = player.cube()->x;
+  player.drag({400, 600}, {500, 600}, 1);
+  player.wait(20);
+  return static_cast<int>(std::lround((start - player.cube()->x) / cell_pitch));
+}
+
+int swipe_hint(Player& player) { return player.sees("Swipe to move the blue block"); }
+
+int on_screen_keyboard(Player& player) {
+  begin_new_level(player);
+  player.click(player.game.layout().at(0.5, 166));
+  return !player.keyboard.is_hidden();
+}
+
+TEST(Preferences, AHandEditedValueActsOnlyWhereItsUserLooksForIt) {
+  const Start touch = board("P . .").preferring("mobile", "1");
+  const struct {
+    const char* key;
+    Start start;
+    const char* noticed;
+    int (*seen)(Player&);
+    std::array<int, 3> for_0_1_2;
+  } cases[] = {
+      {"lighting", board("P"), "pictures", pictures_in_ten_frames, {5, 10, 10}},
+      {"lighting", board("P . / . ."), "floor faces", floor_faces, {4, 8, 4}},
+      {"mobile", board("P"), "turn", camera_steps_for_a_mouse_move_right, {1, 0, 0}},
+      {"inve", board("P"), "turn", camera_steps_for_a_mouse_move_right, {1, -1, 0}},
+      {"arr", touch.preferring("ns", "1"), "swipe", cells_for_a_swipe, {1, 0, 0}},
+      {"arr", touch.info("id", "1-1"), "hint", swipe_hint, {1, 0, 0}},
+      {"ns", touch.preferring("arr", "1"), "swipe", cells_for_a_swipe, {1, 0, 0}},
+      {"keyboard",
+       Start{}.with_editor_unlocked().preferring("mobile", "1"),
+       "keyboard",
+       on_screen_keyboard,
+       {1, 0, 0}},
+  };
+  for (const auto& [key, start, noticed, seen, for_0_1_2] : cases) {
+    for (const int value : {0, 1, 2}) {
+      Player player{start.preferring(key, std::to_string(value))};
+      EXPECT_EQ(seen(player), for_0_1_2[value]) << noticed << " with " << key << "=" << value;
+    }
+  }
 }
 
 TEST(Transition, DarkensForFourStepsAndTheNextScreenLightens) {
