@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/preferences.h"
 #include "world/obj_playercube.h"
 #include "world/shapes.h"
 
@@ -41,8 +42,13 @@ void obj_killcube::touched_by(obj_playercube&) {
 
 void obj_killcube::draw(Scene& scene) const { shapes::restart_cube(scene, position, lit()); }
 
+void obj_finishcube::create() {
+  game.world.finish_position = position;
+  rm = prefs::rm.stored(game.files);
+}
+
 void obj_finishcube::step() {
-  if (!game.play.rm) phase = (phase + 1) % period;
+  if (rm == 0) phase = (phase + 1) % period;
 }
 
 void obj_finishcube::touched_by(obj_playercube& cube) { cube.touch_finish(); }

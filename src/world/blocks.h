@@ -45,7 +45,7 @@ class obj_finishcube final : public Tile {
  public:
   obj_finishcube(Game& game, Vec2 centre) : Tile(game, centre, contact::trigger) {}
 
-  void create() override { game.world.finish_position = position; }
+  void create() override;
   void step() override;
   void touched_by(obj_playercube& cube) override;
   void draw(Scene& scene) const override;
@@ -53,6 +53,7 @@ class obj_finishcube final : public Tile {
  private:
   static constexpr int period = 40;
   int phase = period / 4;  // smallest at 0, largest halfway
+  double rm = 0;           // reduced motion, read as it is made
 };
 
 }  // namespace morvel

@@ -1,5 +1,6 @@
 #include "world/floors.h"
 
+#include "common/preferences.h"
 #include "world/obj_playercube.h"
 #include "world/shapes.h"
 
@@ -14,7 +15,7 @@ void obj_solidfloor::draw(Scene& scene) const {
 
 void obj_unstablefloor::step() {
   if (!departure.has_come()) return;
-  if (!game.play.rm) game.create<obj_unstablefloorfalling>(position);
+  game.create<obj_unstablefloorfalling>(position);
   destroy();
 }
 
@@ -28,8 +29,11 @@ void obj_unstablefloor::draw(Scene& scene) const {
                [&](Vec2 place) { return object_at_pos<obj_unstablefloor>(game.stage, place); });
 }
 
-obj_unstablefloorfalling::obj_unstablefloorfalling(Game& game, Vec2 centre)
-    : Tile(game, centre, 0), sde(game.platform.device.random(0, 6)) {}
+void obj_unstablefloorfalling::create() {
+  // Read now, so that a change of the preference shows on the next floor that falls.
+  if (prefs::rm.stored(game.files) == 1) return destroy();
+  sde = game.platform.device.random(0, 6);
+}
 
 void obj_unstablefloorfalling::step() {
   falling += 3;

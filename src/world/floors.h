@@ -34,16 +34,18 @@ class obj_unstablefloorspawn final : public Tile {
   void lay_floor() { game.create<obj_unstablefloor>(position); }
 };
 
+/// What is left of an unstable floor: it sinks out of sight, unless motion is reduced.
 class obj_unstablefloorfalling final : public Tile {
  public:
-  obj_unstablefloorfalling(Game& game, Vec2 centre);
+  obj_unstablefloorfalling(Game& game, Vec2 centre) : Tile(game, centre, 0) {}
 
+  void create() override;
   void step() override;
   void draw(Scene& scene) const override;
 
  private:
   double falling = 13;  // how deep its top lies
-  int sde;              // steps until its sound
+  int sde = 0;          // steps until its sound
 };
 
 }  // namespace morvel

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/preferences.h"
 #include "shell/awards.h"
 #include "world/blocks.h"
 #include "world/level_host.h"
@@ -36,6 +37,7 @@ void obj_playercube::create() {
   begin_attempt(game);
   game.world.cube_position = position;
   game.log("Player cube spawned" + position_text(position));
+  rm = prefs::rm.stored(game.files);
 }
 
 void obj_playercube::begin_step() {
@@ -160,15 +162,17 @@ void obj_playercube::slide() {
   } else {
     moving = false;
     movetimer = 0;
-    if (game.world.bump > 0 || game.play.rm) return;
+    if (game.world.bump > 0) return;
     game.world.bump = 1;
     bumpdir = movedir;
-    game.play_effect(sounds::sbum);
   }
 }
 
 void obj_playercube::advance_bump() {
   int& bump = game.world.bump;
+  // The sound follows the preference as the level started, the motion as this cube was made.
+  if (bump == 1 && game.play.rm == 0) game.play_effect(sounds::sbum);
+  if (rm == 1) bump = 0;
   if (bump == 0) return;
   // Two frames forward and four back at half the speed end exactly where they began.
   position += unit(bumpdir) * (++bump <= 3 ? speed : -speed / 2);

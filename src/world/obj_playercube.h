@@ -54,6 +54,7 @@ class obj_playercube final : public LightTarget {
   bool gm2r = false;  // it has missed an exact par, and the finish no longer counts
   bool forcefinish = false;
   std::optional<Vec2> gogogo;
+  double rm = 0;  // reduced motion, read as it is made: it holds the bump back
 };
 
 /// The start cell. The first one on the board makes the cube, now and at every restart.

@@ -73,8 +73,34 @@ int on_screen_keyboard(Player& player) {
   return !player.keyboard.is_hidden();
 }
 
+int finish_cube_pulses(Player& player) {
+  const auto top = [&] {
+    double highest = -100;
+    for (const Face& face : player.game.picture().faces) {
+      if (face.texture == &textures::finish) highest = std::max(highest, face.corners[0].z);
+    }
+    return highest;
+  };
+  const double before = top();
+  player.wait(5);
+  return top() != before;
+}
+
+int bump_sounds(Player& player) {
+  player.tap(Key::D);
+  player.wait(10);
+  return player.audio.effects["sbum"];
+}
+
+int bump_moves_the_cube(Player& player) {
+  const double start = player.cube()->x;
+  player.tap(Key::D);
+  return player.cube()->x != start;
+}
+
 TEST(Preferences, AHandEditedValueActsOnlyWhereItsUserLooksForIt) {
   const Start touch = board("P . .").preferring("mobile", "1");
+  const Start touch_menus = Start{}.with_editor_unlocked().preferring("mobile", "1");
   const struct {
     const char* key;
     Start start;
@@ -89,11 +115,10 @@ TEST(Preferences, AHandEditedValueActsOnlyWhereItsUserLooksForIt) {
       {"arr", touch.preferring("ns", "1"), "swipe", cells_for_a_swipe, {1, 0, 0}},
       {"arr", touch.info("id", "1-1"), "hint", swipe_hint, {1, 0, 0}},
       {"ns", touch.preferring("arr", "1"), "swipe", cells_for_a_swipe, {1, 0, 0}},
-      {"keyboard",
-       Start{}.with_editor_unlocked().preferring("mobile", "1"),
-       "keyboard",
-       on_screen_keyboard,
-       {1, 0, 0}},
+      {"keyboard", touch_menus, "keyboard", on_screen_keyboard, {1, 0, 0}},
+      {"rm", board("P F"), "pulse", finish_cube_pulses, {1, 0, 0}},
+      {"rm", board("P #"), "bump sound", bump_sounds, {1, 0, 0}},
+      {"rm", board("P #"), "bump motion", bump_moves_the_cube, {1, 0, 1}},
   };
   for (const auto& [key, start, noticed, seen, for_0_1_2] : cases) {
     for (const int value : {0, 1, 2}) {

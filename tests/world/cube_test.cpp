@@ -58,6 +58,28 @@ TEST(Cube, BumpsAgainstASolidBlockWithoutCounting) {
   }
 }
 
+TEST(ReducedMotion, ShowsOnEachFloorPieceAndCubeMadeAfterItIsChosen) {
+  Player player{board("# P ~ / # . .")};
+  player.files.working["prefs.ini"] = "[PREFS]\nrm=1\n";
+  const auto bump_moves_the_cube = [&] {
+    const double start = player.cube()->x;
+    player.tap(Key::A);
+    const bool moved = player.cube()->x != start;
+    player.wait(10);
+    return moved;
+  };
+  player.move(">v");
+  player.wait(4);  // the floor falls in the third step after the cube has left it
+  EXPECT_EQ(player.faces(textures::unstable_floor), 0);
+  player.move("<");
+  EXPECT_TRUE(bump_moves_the_cube()) << "the cube made before the change";
+  player.tap(Key::R);
+  player.wait(10);
+  EXPECT_FALSE(bump_moves_the_cube()) << "the cube made after it";
+  EXPECT_EQ(player.audio.effects["suns"], 0);
+  EXPECT_EQ(player.audio.effects["sbum"], 2) << "the sound goes by the level's start";
+}
+
 TEST(Cube, FallsWithoutAFloorAndIsBackAfter28Frames) {
   Player player{board("P _")};
   player.tap(Key::D);
