@@ -11,14 +11,16 @@ namespace morvel {
 void obj_defaultcube::draw(Scene& scene) const { shapes::solid_block(scene, position, lit()); }
 
 void obj_oneuse::step() {
-  if (game.world.resetting) {
-    departure = {};
-    game.log(report("One use block reset"));
-  } else if (departure.has_come()) {
+  if (departure.has_come()) {
     destroy();
     game.create<obj_oneusesolid>(position);
     game.log(report("One use block triggered"));
     game.play_effect(sounds::oneu, 1);
+  }
+  if (game.world.resetting) {
+    // A block that has just hardened is opened again with the others by the cube's restart.
+    departure = {};
+    game.log(report("One use block reset"));
   }
 }
 

@@ -91,6 +91,46 @@ TEST(UsedUpCells, HoldTheCubeUntilItHasLeft) {
   });
 }
 
+TEST(OneUseBlock, DueToHardenAsARestartComesHardensAndIsOpenAgainAfterIt) {
+  const struct {
+    const char* name;
+    int frames_before_r;  // after the cube has left the block
+    std::vector<std::string> reported;
+  } cases[] = {
+      {"not due yet", 5, {"reset"}},
+      {"due in the frame of the restart", 6, {"triggered", "reset"}},
+      {"hardened the frame before", 7, {"triggered"}},
+  };
+  for (const auto& [name, frames_before_r, reported] : cases) {
+    SCOPED_TRACE(name);
+    Player player{board("P O .")};
+    // "One use block triggered at X:504 Y:357" gives "triggered".
+    const auto reports = [&] {
+      std::vector<std::string> words;
+      for (const std::string& line : player.device.debug_output) {
+        if (line.starts_with("One use block "))
+          words.push_back(line.substr(14, line.find(" at") - 14));
+      }
+      return words;
+    };
+    player.move(">");
+    player.tap(Key::D);
+    player.wait(frames_before_r);
+    player.tap(Key::R);
+    player.wait(10);
+    EXPECT_EQ(reports(), reported);
+    const auto hardened = std::ranges::count(reported, "triggered");
+    EXPECT_EQ(player.audio.effects["oneu"], hardened);
+
+    // One open block, which hardens once more behind the cube.
+    player.move(">>");
+    player.wait(5);
+    EXPECT_EQ(player.column(), 2);
+    EXPECT_EQ(std::ranges::count(reports(), "triggered"), hardened + 1);
+    EXPECT_EQ(player.audio.effects["oneu"], hardened + 1);
+  }
+}
+
 TEST(Cells, SoundAndReportInTheirExactFrame) {
   struct Case {
     const char* row;
