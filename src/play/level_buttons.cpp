@@ -51,6 +51,11 @@ void gui_restartlevel::mouse_release() {
   game.play.drawfade = 0;
 }
 
+void gui_restartlevel::withdraw() {
+  mouse_leave();
+  destroy();
+}
+
 void gui_restartlevel::end_step() {
   if (tick == 0 || --tick > 0) return;
   flip_pointer(game);

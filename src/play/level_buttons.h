@@ -57,6 +57,8 @@ class gui_restartlevel final : public LevelButton {
 
   void mouse_release() override;
   void end_step() override;
+  /// Takes the button away, and with it the hover look that it gave its icon.
+  void withdraw();
 
  private:
   int tick = 0;  // end steps until the pause ends, which waits for the new cube

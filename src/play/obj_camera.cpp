@@ -78,6 +78,10 @@ void obj_camera::draw_gui_end(Canvas& gui) const { console.draw(gui); }
 
 void obj_camera::room_end() { game.platform.window.hold_pointer(false); }
 
+void obj_camera::finish_touched() {
+  if (auto* restart = game.stage.find<gui_restartlevel>()) restart->withdraw();
+}
+
 void obj_camera::level_finished() {
   refresh_mouse_leave(game);
   place_level_buttons(game, ButtonRow::Finish);

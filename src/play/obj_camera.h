@@ -24,6 +24,7 @@ class obj_camera final : public Object, public LevelHost {
   void draw_gui_end(Canvas& gui) const override;
   void room_end() override;
 
+  void finish_touched() override;
   void level_finished() override;
   void par_missed() override;
 

@@ -101,6 +101,7 @@ void obj_playercube::touch_floor() {
 void obj_playercube::touch_finish() {
   if (game.world.restart != Restart::None) return;  // this attempt is already over
   if (!gm2r) ++game.world.finishtimer;
+  game.stage.find<LevelHost>()->finish_touched();
 }
 
 void obj_playercube::slide_on_from(Vec2 centre, Direction direction) {

@@ -7,6 +7,11 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Its face sunk one unit towards its shadow, on a window of the design size.
+bool looks_hovered(const Player& player, const Sprite& icon) {
+  return player.all_of(icon, 0).at(0).at.x - player.all_of(icon, 1).at(0).at.x < 1.5;
+}
+
 double camera_angle(const Player& player) {
   const Vec3 eye = player.game.picture().projection.eye;
   return std::round(angle_of(board_centre - Vec2{eye.x, eye.y}));
@@ -114,6 +119,33 @@ TEST(Pause, GivesWayToTheFinishScreenWhenTheLastSlideArrives) {
   EXPECT_EQ(player.stars_shown(), 3);
   player.click(sprites::pausemenu_play);
   EXPECT_TRUE(player.sees("Level 2"));
+}
+
+TEST(Pause, LosesItsRestartIconOnceTheLastSlideTouchesTheFinish) {
+  // The slide starts in frame 1, the pause screen opens in frame 2, the finish cube is touched
+  // from frame 4, and the finish screen shows from frame 8.
+  for (const int pointed_in_frame : {3, 5}) {
+    SCOPED_TRACE(testing::Message() << "pointed at in frame " << pointed_in_frame);
+    Player player{board("P F").info("moves", "1")};
+    player.hold(Key::D);
+    player.wait();
+    player.let_go(Key::D);
+    player.hold(Key::Escape);
+    player.wait();
+    player.let_go(Key::Escape);
+    player.wait(pointed_in_frame - 3);
+    player.point_at(player.place_of(sprites::pausemenu_replay));
+    player.wait();
+    EXPECT_EQ(looks_hovered(player, sprites::pausemenu_replay), pointed_in_frame < 4);
+    player.wait(7 - pointed_in_frame);
+    ASSERT_TRUE(player.sees_pause_screen());
+    EXPECT_FALSE(looks_hovered(player, sprites::pausemenu_replay));
+
+    player.wait();
+    EXPECT_EQ(player.stars_shown(), 3);
+    EXPECT_FALSE(looks_hovered(player, sprites::pausemenu_replay));
+    EXPECT_EQ(player.restarts_shown(), 0);
+  }
 }
 
 TEST(FinishScreen, LeadsOnByKeyOrIconAndKeepsTheReplayStreak) {
