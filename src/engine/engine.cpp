@@ -32,6 +32,7 @@ void Engine::step(const InputFrame& frame) {
   run_phase(&Instance::step);
   run_phase(&Instance::collisions);
   run_phase(&Instance::end_step);
+  run_phase(&Instance::frame_end);
   room_has_stepped = true;
 
   stage.free_destroyed();

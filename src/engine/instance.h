@@ -51,6 +51,9 @@ class Instance {
   virtual void step() {}
   virtual void collisions() {}
   virtual void end_step() {}
+  /// Where the frame's picture ends, whether the frame is drawn or not: for what is to change
+  /// only once every instance has had the whole frame.
+  virtual void frame_end() {}
 
   // Drawing changes nothing, so a frame that is not drawn plays like any other.
   virtual void draw(Scene&) const {}

@@ -65,7 +65,6 @@ void extra_gui_control::game_start() {
 
 void extra_gui_control::begin_step() {
   if (std::exchange(cntr, false)) game.platform.window.centre();
-  block_portrait_window(game, *this);
   advance_popups(game);
 }
 
@@ -84,6 +83,10 @@ void extra_gui_control::step() {
 }
 
 void extra_gui_control::end_step() { keep_music_playing(game); }
+
+// Everything has the whole frame in which the window turns tall, and none of the one in which it
+// turns wide again.
+void extra_gui_control::frame_end() { block_portrait_window(game, *this); }
 
 void extra_gui_control::draw_gui_end(Canvas& gui) const {
   draw_popup(game, gui, rm == 1);

@@ -19,6 +19,7 @@ class extra_gui_control final : public Object {
   void global_mouse_release(MouseButton button) override;
   void step() override;
   void end_step() override;
+  void frame_end() override;
   void draw_gui_end(Canvas& gui) const override;
 
  private:

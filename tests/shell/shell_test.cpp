@@ -204,6 +204,20 @@ TEST(Window, TallerThanWideHoldsTheGameWhereItIs) {
   EXPECT_EQ(player.wait_until([&] { return player.cube() && player.moves_shown() == 1; }), 7);
 }
 
+TEST(Window, TurnsTallOrWideAgainAtTheEndOfAFrame) {
+  for (const bool pressed_as_it_turns_tall : {true, false}) {
+    SCOPED_TRACE(pressed_as_it_turns_tall ? "as it turns tall" : "as it turns wide again");
+    Player player{board("P .")};
+    player.window.windowed = {600, 800};
+    if (pressed_as_it_turns_tall) player.tap(Key::D);
+    player.wait(5);
+    player.window.windowed = design_size;
+    if (!pressed_as_it_turns_tall) player.tap(Key::D);
+    player.wait(15);
+    EXPECT_EQ(player.moves_shown(), pressed_as_it_turns_tall ? 1 : 0);
+  }
+}
+
 TEST(Window, CanvasFullscreenGivesTheViewTheWindowsShape) {
   Player player;
   canvas_fullscreen(player.game, 600, 1000, 500);
