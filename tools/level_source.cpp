@@ -47,7 +47,7 @@ IniDocument LevelSource::level_file() const {
                     .world = "World " + std::to_string(world),
                     .level = "Level " + std::to_string(number),
                     .moves = static_cast<double>(par),
-                    .bk = theme_numbered(world).bk,
+                    .bk = static_cast<double>(theme_numbered(world).bk),
                     .gamemode = mode()});
   write_board(file, board);
   return file;

@@ -1,6 +1,7 @@
 #include "common/level_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/numbers.h"
 
@@ -46,7 +47,7 @@ LevelInfo read_info(const IniDocument& file) {
       .world = file.text(info_section, "world", defaults.world),
       .level = file.text(info_section, "level", defaults.level),
       .moves = file.number(info_section, "moves"),
-      .bk = whole_within(file.number(info_section, "bk", defaults.bk), -9999, 9999),
+      .bk = file.number(info_section, "bk", defaults.bk),
       .gamemode = mode_with_number(file.number(info_section, "gamemode")),
   };
 }
@@ -54,8 +55,10 @@ LevelInfo read_info(const IniDocument& file) {
 int theme_number(const LevelInfo& info) {
   if (info.gamemode == LevelMode::Blind) return blind_theme;
   if (info.gamemode == LevelMode::ExactMoves) return exact_moves_theme;
-  return std::clamp(info.bk, 1, world_count);
+  return whole_within(info.bk, 1, world_count);
 }
+
+int backdrop_frame(double bk) { return whole_within(std::floor(bk), -9999, 9999) - 1; }
 
 void write_info(IniDocument& file, const LevelInfo& info) {
   if (info.has_next()) file.set(info_section, "next", info.next);

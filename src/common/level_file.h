@@ -49,7 +49,7 @@ struct LevelInfo {
   std::string world = "Unknown";    // the title
   std::string level = "Unknown";    // the subtitle
   double moves = 0;                 // the par; 0 is none
-  int bk = 1;                       // the theme
+  double bk = 1;                    // the theme, as the file holds it
   LevelMode gamemode = LevelMode::Normal;
 
   bool has_next() const { return next != no_next_level; }
@@ -58,6 +58,9 @@ struct LevelInfo {
 LevelInfo read_info(const IniDocument& file);
 /// The number of the level's theme, from 1 to 9 whatever the file holds.
 int theme_number(const LevelInfo& info);
+/// The frame of the backdrops for a theme as the file holds it. A theme that is not whole shows
+/// the frame of the whole number below it.
+int backdrop_frame(double bk);
 void write_info(IniDocument& file, const LevelInfo& info);
 
 /// Whatever is not exactly a block code is a plain floor. Only linked blocks keep their link.

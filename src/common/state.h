@@ -105,7 +105,7 @@ struct PlayState {
   std::string world;  // the title
   std::string level;  // the subtitle
   double totalmoves = 0;
-  int bk = 1;
+  double bk = 1;  // the theme; a number that is not whole has no music
   LevelMode gamemode = LevelMode::Normal;
   bool has_next = false;
   double stars = 0;

@@ -151,15 +151,8 @@ bool set_text(string& target, string_view value) {
   return true;
 }
 
-bool set_theme(Game& game, string_view value) {
-  double theme = game.play.bk;
-  const bool accepted = set_number(theme, value, 0, 10);
-  game.play.bk = static_cast<int>(theme);
-  return accepted;
-}
-
 constexpr Rule rules[] = {
-    {"bk", set_theme},
+    {"bk", [](Game& g, string_view v) { return set_number(g.play.bk, v, 0, 10); }},
     {"speed", [](Game& g, string_view v) { return set_number(g.step_rate, v, 0); }},
     {"moves", [](Game& g, string_view v) { return set_number(g.world.moves, v, -1); }},
     {"restarts", [](Game& g, string_view v) { return set_number(g.play.restarts, v, -1); }},

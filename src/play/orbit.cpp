@@ -8,7 +8,7 @@ namespace {
 constexpr int camera_steps = 120;
 constexpr double orbit_radius = 114.5;
 constexpr double eye_height = 78;
-constexpr int theme_without_backdrop = 9;
+constexpr double theme_without_backdrop = 9;
 
 bool may_turn(const PlayState& play) { return !play.nomouse && play.paused == Pause::Playing; }
 
@@ -49,7 +49,7 @@ Vec2 mouse_displacement(const Game& game) { return game.input.pointer_travel() /
 
 void set_up_scene(const Game& game, Scene& scene, bool board_visible) {
   const PlayState& play = game.play;
-  if (play.bk != theme_without_backdrop) scene.flat.fill(sprites::menubks, play.bk - 1);
+  if (play.bk != theme_without_backdrop) scene.flat.fill(sprites::menubks, backdrop_frame(play.bk));
   if (!board_visible) return;
 
   const Vec3 eye = camera_eye(play);

@@ -61,7 +61,8 @@ void advance_finish_screen(Game& game) {
 }
 
 void draw_finish_backdrop(const Game& game, Canvas& gui) {
-  if (on_finish_screen(game)) gui.fill(sprites::menubks, game.play.bk - 1, game.play.endalpha);
+  if (on_finish_screen(game))
+    gui.fill(sprites::menubks, backdrop_frame(game.play.bk), game.play.endalpha);
 }
 
 void draw_pause_or_finish_screen(const Game& game, Canvas& gui) {

@@ -23,9 +23,9 @@ void KeyboardOverlay::close() {
   game.platform.keyboard.set_text("");
 }
 
-void KeyboardOverlay::draw(Canvas& gui, int theme, const std::string& line) const {
+void KeyboardOverlay::draw(Canvas& gui, double theme, const std::string& line) const {
   if (!memki) return;
-  gui.fill(sprites::menubks, theme - 1);
+  gui.fill(sprites::menubks, backdrop_frame(theme));
   draw_label(gui, {line, game.layout().at(0.5, 192), fonts::current3, anchor::middle},
              Relief::centred());
 }

@@ -33,7 +33,7 @@ class KeyboardOverlay {
   void open(OnScreenKeyboard::Keys keys, std::string_view text);
   /// Once a step. Gives the text when the keyboard has hidden, by its return key or otherwise.
   std::optional<std::string> poll();
-  void draw(Canvas& gui, int theme, const std::string& line) const;
+  void draw(Canvas& gui, double theme, const std::string& line) const;
   /// For the end of the room.
   void close();
 

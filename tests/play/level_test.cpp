@@ -40,6 +40,22 @@ TEST(Camera, TurnsOneStepAFrameByMouseOrArrowKey) {
   }
 }
 
+TEST(Backdrop, ShowsTheFrameOfTheThemeUnlessTheThemeIsExactly9) {
+  const struct {
+    std::string bk;
+    std::optional<int> frame;
+  } cases[] = {{"1", 0}, {"8", 7}, {"3.5", 2}, {"9", {}}, {"9.5", 8}};
+  for (const auto& [bk, frame] : cases) {
+    for (const bool from_the_console : {false, true}) {
+      SCOPED_TRACE(bk + (from_the_console ? " from the console" : " from the level file"));
+      Player player{from_the_console ? board("P").in_debug_mode() : board("P").info("bk", bk)};
+      if (from_the_console) player.command("/gamerule bk " + bk);
+      const std::vector<DrawnSprite> drawn = player.all_of(sprites::menubks);
+      EXPECT_EQ(drawn.empty() ? std::nullopt : std::optional{drawn.front().frame}, frame);
+    }
+  }
+}
+
 TEST(BlindMode, GoesBlackDuringTheFirstMoveUntilARestart) {
   Player player{board("P . # / #").info("gamemode", "1")};
   const auto brightness = [&] { return player.game.picture().faces.front().tint.red * 8; };

@@ -35,7 +35,7 @@ inline std::string random_level_file(Dice& dice) {
                     .world = "World 7",
                     .level = "Level 1",
                     .moves = dice.pick({0.0, 1.0, 2.0, 30.0}),
-                    .bk = dice.between(1, world_count),
+                    .bk = static_cast<double>(dice.between(1, world_count)),
                     .gamemode = static_cast<LevelMode>(dice.below(3))});
   write_board(file, random_board(dice));
   return file.serialise();

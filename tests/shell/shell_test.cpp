@@ -162,7 +162,8 @@ TEST(Music, FollowsRoomThemeAndMode) {
   const struct {
     const char *bk, *gamemode, *heard;
   } cases[] = {{"1", "0", "s4 1"},    {"3", "2", "s2 0.20"}, {"6", "0", "s5 0.25"},
-               {"1", "1", "s8 0.40"}, {"2", "2", "s3 0.50"}, {"8", "0", "s1 0"}};
+               {"1", "1", "s8 0.40"}, {"2", "2", "s3 0.50"}, {"8", "0", "s1 0"},
+               {"3.5", "0", "s1 0"}};
   for (const auto& [bk, gamemode, heard] : cases) {
     EXPECT_EQ(Player{board("P").info("bk", bk).info("gamemode", gamemode)}.audio.music(), heard);
   }
