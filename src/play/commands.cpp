@@ -53,12 +53,13 @@ void end(Game& game, string_view) { game.end_game(); }
 void finish(Game& game, string_view value) {
   const auto stars = one_digit(game, value, 1, 3, "Not a valid number of stars: ");
   if (!stars) return;
-  game.world.moves = stars == 3 ? 0 : game.play.totalmoves + (stars == 2 ? 1 : 6);
   auto* cube = game.stage.find<obj_playercube>();
-  if (cube && game.stage.find<obj_finishcube>()) {
-    game.world.finishtimer = 3;
-    cube->jump_to_finish();
+  if (!cube || !game.stage.find<obj_finishcube>()) {
+    return printc(game, "Nothing to finish on this board");
   }
+  game.world.moves = stars == 3 ? 0 : game.play.totalmoves + (stars == 2 ? 1 : 6);
+  game.world.finishtimer = 3;
+  cube->jump_to_finish();
   printc(game, "Level finished with " + std::to_string(*stars), stars == 1 ? " star" : " stars");
 }
 

@@ -143,6 +143,21 @@ TEST(Console, CommandsActOnTheLevel) {
   EXPECT_EQ(player.game.step_rate, 30);
 }
 
+TEST(Console, FinishesNothingOnABoardWithoutACubeOrAFinish) {
+  for (const char* row : {". . F", "P . ."}) {
+    SCOPED_TRACE(row);
+    Player player{board(row).info("moves", "10").in_debug_mode()};
+    player.command("/finish 1");
+    EXPECT_EQ(player.game.console.lines.front(), "Nothing to finish on this board");
+    EXPECT_EQ(player.game.console.lines[1], "");
+    player.tap(Key::Escape);
+    player.wait(10);
+    EXPECT_TRUE(player.sees("0/10"));
+    EXPECT_FALSE(player.sees(sprites::pausemenu_stars));
+    EXPECT_EQ(player.saved("test", "completed"), 0);
+  }
+}
+
 TEST(Console, FillsAndSavesTheEditorsBoardUnderTheEditorsRules) {
   const struct {
     const char* line;
