@@ -118,4 +118,15 @@ int cells_apart(const Board& first, const Board& second) {
   return fewest;
 }
 
+int cells_like_mirror(const Board& board) {
+  int most = 0;
+  for (const int mirrors : {1, 2}) {
+    const auto alike = std::ranges::count_if(serpentine_order, [&](Place place) {
+      return board[place].block == board[mirrored(place, mirrors)].block;
+    });
+    most = std::max(most, static_cast<int>(alike));
+  }
+  return most;
+}
+
 }  // namespace morvel

@@ -22,4 +22,8 @@ Faults board_faults(const Board& board);
 /// The fewest cells that differ in kind, however one of the boards is turned or mirrored.
 int cells_apart(const Board& first, const Board& second);
 
+/// The most cells that keep their kind when the board is mirrored left to right or front to back.
+/// Half of a board that is much like its mirror is a second route or mere dressing.
+int cells_like_mirror(const Board& board);
+
 }  // namespace morvel

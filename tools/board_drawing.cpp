@@ -83,4 +83,22 @@ std::string draw_route(std::span<const Direction> route) {
   return arrows;
 }
 
+std::vector<Direction> parse_route(std::string_view arrows) {
+  std::vector<Direction> route;
+  for (const char arrow : arrows) {
+    if (arrow == ' ') continue;
+    const std::size_t code = arrow_by_direction.find(arrow);
+    if (code == 0 || code == std::string_view::npos) {
+      throw std::runtime_error(std::string{"'"} + arrow + "' is no move: use ^ v < >");
+    }
+    route.push_back(static_cast<Direction>(code));
+  }
+  return route;
+}
+
+std::string drawn_place(Place place) {
+  return "(" + std::to_string(board_side - place.row) + ", " +
+         std::to_string(board_side - place.column) + ")";
+}
+
 }  // namespace morvel

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/board.h"
 
@@ -25,5 +26,12 @@ std::string draw_board(const Board& board);
 
 /// One of ^ v < > for each move, as it looks on a drawing.
 std::string draw_route(std::span<const Direction> route);
+
+/// Reads what draw_route writes; blanks are passed over. Throws std::runtime_error on anything
+/// else.
+std::vector<Direction> parse_route(std::string_view arrows);
+
+/// "(row, column)" on the drawing, both counted from 1 at the far left corner.
+std::string drawn_place(Place place);
 
 }  // namespace morvel

@@ -60,11 +60,14 @@ TEST(LevelChecks, SeeWhatHangsOnTiming) {
 TEST(LevelChecks, RefuseADullWorld) {
   EXPECT_EQ(world_faults(std::vector(levels_per_world, level(4, 4, "d1 P D1 F"))),
             (Faults{"world 4 ends no longer than it starts",
-                    "world 4 has too few levels that force a detour"}));
+                    "world 4 has too few levels that force a detour",
+                    "world 4 has 20 boards much like their mirror"}));
 
   std::vector paced(levels_per_world, level(9, 4, "P . F"));
   paced.back().par = 6;
-  EXPECT_EQ(world_faults(paced), Faults{"world 9 has too many levels that pacing solves"});
+  EXPECT_EQ(world_faults(paced), (Faults{"world 9 has too many levels that pacing solves",
+                                         "world 9 has 20 boards much like their mirror",
+                                         "world 9 walks back on 50 % in its middle level"}));
 }
 
 TEST(LevelChecks, RefuseAGapOrATurnedCopyInTheGame) {
