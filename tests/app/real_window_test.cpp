@@ -4,6 +4,8 @@
 
 #include "desktop/desktop.h"
 #include "support/start.h"
+#include "tools/board_drawing.h"
+#include "tools/level_source.h"
 #include "userlevels/level_code.h"
 
 namespace morvel {
@@ -18,6 +20,16 @@ void wait_for_main_menu(const RealWindow& game) { game.wait_for_pixel(683, 500, 
 void wait_for_back_arrow(const RealWindow& game) {
   game.wait_for_pixel(683, 500, std::not_fn(is_white));
   game.wait_for_pixel(48, 48, is_white);
+}
+
+/// The keys that play the first level at its par, as the camera stands when it starts.
+std::string first_level_keys() {
+  const Route route = read_level_sources(MORVEL_SOURCE_DIR).front().solution().value();
+  std::string keys;
+  for (const char arrow : draw_route(route)) {
+    keys += arrow == '^' ? " w" : arrow == '<' ? " a" : arrow == 'v' ? " s" : " d";
+  }
+  return keys;
 }
 
 // From the main menu through the list of the player's levels to the info screen of a new one.
@@ -38,9 +50,10 @@ TEST(RealWindow, PlaysTheFirstLevelFromTheMainMenu) {
   game.click(299, 160);
 
   game.wait_for_pixel(560, 490, is_blue);  // the cube's body, near the viewer on the left
+  const std::string keys = first_level_keys();
   game.wait_until("the finish", [&] {
     // Whatever a slow machine makes of one try, the next starts from the spawn.
-    game.run("for key in r w w d d; do xdotool key $key sleep 0.7; done");
+    game.run("for key in r" + keys + "; do xdotool key $key sleep 0.7; done");
     return game.file("savedata.ini").number("1-1", "completed") == 1;
   });
   EXPECT_EQ(game.file("savedata.ini").number("1-1", "stars"), 3);
