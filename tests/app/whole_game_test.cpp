@@ -7,6 +7,7 @@
 #include "tools/board_drawing.h"
 #include "tools/level_source.h"
 #include "tools/rules.h"
+#include "tools/solver.h"
 #include "world/steering.h"
 
 namespace morvel {
@@ -37,6 +38,13 @@ void earn_the_awards_for_persistence(Player& player, const Route& route) {
   }
 }
 
+/// The level whose award asks for a finish in just so many moves, more than its par.
+void earn_the_award_for_a_long_finish(Player& player, const LevelSource& level) {
+  constexpr int award_moves = 84;
+  play(player, route_of_length(level.board, award_moves).value());
+  player.click(sprites::pausemenu_replay);
+}
+
 TEST(WholeGame, IsPlayedFromNothingToEveryStarAndEveryAward) {
   Player player{{.enters_level = true}};
   for (const LevelSource& level : read_level_sources(MORVEL_SOURCE_DIR)) {
@@ -45,6 +53,7 @@ TEST(WholeGame, IsPlayedFromNothingToEveryStarAndEveryAward) {
     ASSERT_TRUE(player.sees("Level " + std::to_string(level.number)));
     const Route route = level.solution().value();
     if (level.id() == "1-1") earn_the_awards_for_persistence(player, route);
+    if (level.id() == "7-14") earn_the_award_for_a_long_finish(player, level);
     level.id() == "7-1" ? play_backwards(player, route) : play(player, route);
 
     ASSERT_EQ(player.stars_shown(), 3);
