@@ -11,6 +11,7 @@ namespace {
 struct CellLook {
   const Texture* slab = nullptr;
   void (*shape)(Scene& scene, Vec2 at, bool lit) = nullptr;
+  shapes::Standing standing = shapes::Standing::Nothing;  // on the floor beneath
 };
 
 template <const Texture& top, const Texture& sides>
@@ -24,21 +25,25 @@ void frame(Scene& scene, Vec2 at, bool lit) {
 }
 
 constexpr CellLook edit_floor{.slab = &textures::floor};
-constexpr CellLook edit_defaultcube{.shape = shapes::solid_block};
+constexpr CellLook edit_defaultcube{.shape = shapes::solid_block,
+                                    .standing = shapes::Standing::SolidBlock};
 constexpr CellLook edit_unstablefloor{.slab = &textures::unstable_floor};
 constexpr CellLook edit_removefloor{};
 constexpr CellLook edit_bridge{.slab = &textures::bridge};
-constexpr CellLook edit_bridgetrigger{.shape = plate<textures::bridge, textures::bridge>};
+constexpr CellLook edit_bridgetrigger{.shape = plate<textures::bridge, textures::bridge>,
+                                      .standing = shapes::Standing::Plate};
 constexpr CellLook edit_player{
     .shape = [](Scene& s, Vec2 at, bool) { shapes::player_cube(s, at); }};
-constexpr CellLook edit_finish{
-    .shape = [](Scene& s, Vec2 at, bool) { shapes::finish_cube(s, at); }};
-constexpr CellLook edit_portal{.shape = shapes::portal};
-constexpr CellLook edit_killcube{.shape = shapes::restart_cube};
+constexpr CellLook edit_finish{.shape = [](Scene& s, Vec2 at, bool) { shapes::finish_cube(s, at); },
+                               .standing = shapes::Standing::FinishCube};
+constexpr CellLook edit_portal{.shape = shapes::portal, .standing = shapes::Standing::Portal};
+constexpr CellLook edit_killcube{.shape = shapes::restart_cube,
+                                 .standing = shapes::Standing::RestartCube};
 constexpr CellLook edit_oneuse{.shape = frame<textures::oneuse_frame>};
 constexpr CellLook edit_door{.shape = frame<textures::door_frame>};
 constexpr CellLook edit_doortrigger{
-    .shape = plate<textures::door_closed, textures::door_activator_side>};
+    .shape = plate<textures::door_closed, textures::door_activator_side>,
+    .standing = shapes::Standing::Plate};
 
 // By block code.
 constexpr CellLook looks[block_count] = {
@@ -90,11 +95,20 @@ void EditorCell::refuse(Dialog reason) {
 }
 
 void EditorCell::draw_slab(Scene& scene, const Texture& texture) const {
-  shapes::slab(scene, position, texture, game.shell.lighting == 1, [&](Vec2 place) {
-    return game.stage.find<EditorCell>([&](const EditorCell& other) {
-      return other.position == place && other.content.block == content.block;
-    });
+  const auto standing = [](const EditorCell& cell) {
+    return looks[static_cast<int>(cell.content.block)].standing;
+  };
+  const EditorCell* on_it = game.stage.find<EditorCell>([&](const EditorCell& other) {
+    return other.position == position && standing(other) != shapes::Standing::Nothing;
   });
+  shapes::slab(
+      scene, position, texture, game.shell.lighting == 1,
+      [&](Vec2 place) {
+        return game.stage.find<EditorCell>([&](const EditorCell& other) {
+          return other.position == place && other.content.block == content.block;
+        });
+      },
+      on_it ? standing(*on_it) : shapes::Standing::Nothing);
 }
 
 void edit_clearspot::collisions() {

@@ -61,13 +61,16 @@ struct Lighting {
   double ambient = 0;
 };
 
-/// A textured rectangle that faces along one axis.
+/// A textured rectangle that faces along one axis, or the part of it that is not hidden.
 struct Face {
   const Texture* texture;
   std::array<Vec3, 4> corners;  // the texture's top left, top right, bottom right, bottom left
   Vec3 normal;
   Color tint;
   bool lit;
+  /// What is drawn of it: a convex quadrilateral in its plane, in the same turn as the corners. It
+  /// wears its part of the texture, and takes the light as it would as part of the whole.
+  std::array<Vec3, 4> shown;
 };
 
 /// One picture, from back to front.

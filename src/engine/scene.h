@@ -30,12 +30,21 @@ class Scene {
 
   /// A face that looks away from the eye is left out.
   void face(const Box& box, Side side, const Surface& surface);
+  /// The face less the part that lies within the hole, which something covers. What is left is
+  /// drawn in four pieces, each from one of the face's edges to the hole's, so that every edge
+  /// meets the same edge of what lies beside it.
+  void face_around(const Box& box, Side side, const Box& hole, const Surface& surface);
+  /// Only the part of the face that lies within the other box.
+  void face_within(const Box& box, Side side, const Box& part, const Surface& surface);
   void box(const Box& box, const Surface& surface);
 
   Canvas flat;
   Color tint = white;  // multiplies every face drawn from now on
 
  private:
+  void add(const Surface& surface, Vec3 normal, const std::array<Vec3, 4>& corners,
+           const std::array<Vec3, 4>& shown);
+
   DrawList& list;
   bool projected = false;
 };

@@ -10,6 +10,7 @@ class obj_doorsolid final : public SolidTile {
   using SolidTile::SolidTile;
 
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::FilledFrame; }
 };
 
 /// A signal of its link opens it at once, or closes it a few steps later.

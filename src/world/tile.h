@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game.h"
+#include "world/shapes.h"
 
 namespace morvel {
 
@@ -27,6 +28,8 @@ class Tile : public Object {
 
   /// In every frame in which the two overlap.
   virtual void touched_by(obj_playercube&) {}
+  /// How it hides the middle of the floor that it stands on.
+  virtual shapes::Standing standing() const { return shapes::Standing::Nothing; }
 
  protected:
   bool lit() const { return game.shell.lighting == 1; }

@@ -98,33 +98,42 @@ std::vector<Bitmap> photographs(const std::vector<DrawList>& scenes) {
   return images;
 }
 
-/// Where the picture shows a colour that the reference has neither there nor in any pixel beside
-/// it, by more than rounding. A face whose edge now lies a pixel further on passes; a face that is
-/// missing, or shows another part of its texture or another light, does not.
-std::vector<glm::ivec2> pixels_off(Bitmap& picture, Bitmap& reference) {
+struct Differences {
+  int elsewhere = 0;
+  int along_edges = 0;  // where the pixels around differ sharply
+  glm::ivec2 first{-1, -1};
+};
+
+/// Pixels where the picture shows a colour that the reference has neither there nor beside it, by
+/// more than rounding. A face whose edge lies a pixel further on passes; a face that is missing,
+/// or shows another part of its texture or another light, does not.
+Differences differences(Bitmap& picture, Bitmap& reference) {
   constexpr int rounding = 3;
+  constexpr int edge_contrast = 32;
   const glm::ivec2 size = reference.size();
-  std::vector<glm::ivec2> off;
+  Differences found;
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
-      const auto near = [&](int channel) {
+      bool off = false, edge = false;
+      for (int channel = 0; channel < 3; ++channel) {
         int low = 255, high = 0;
-        for (int around_y = std::max(y - 1, 0); around_y <= std::min(y + 1, size.y - 1);
-             ++around_y) {
-          const std::uint8_t* row = reference.row(around_y);
-          for (int around_x = std::max(x - 1, 0); around_x <= std::min(x + 1, size.x - 1);
-               ++around_x) {
-            low = std::min<int>(low, row[around_x * Image::channels + channel]);
-            high = std::max<int>(high, row[around_x * Image::channels + channel]);
+        for (int near_y = std::max(y - 1, 0); near_y <= std::min(y + 1, size.y - 1); ++near_y) {
+          const std::uint8_t* row = reference.row(near_y);
+          for (int near_x = std::max(x - 1, 0); near_x <= std::min(x + 1, size.x - 1); ++near_x) {
+            low = std::min<int>(low, row[near_x * Image::channels + channel]);
+            high = std::max<int>(high, row[near_x * Image::channels + channel]);
           }
         }
         const int value = picture.row(y)[x * Image::channels + channel];
-        return value >= low - rounding && value <= high + rounding;
-      };
-      if (!near(0) || !near(1) || !near(2)) off.push_back({x, y});
+        off = off || value < low - rounding || value > high + rounding;
+        edge = edge || high - low >= edge_contrast;
+      }
+      if (!off) continue;
+      if (found.first.x < 0) found.first = {x, y};
+      ++(edge ? found.along_edges : found.elsewhere);
     }
   }
-  return off;
+  return found;
 }
 
 }  // namespace
@@ -142,15 +151,23 @@ TEST(BoardPicture, ShowsEveryKindAsTheReferencesDoSaveAlongEdges) {
     }
     FAIL() << "drew the references, and compared nothing";
   }
+  const fs::path seen = fs::temp_directory_path() / "morvel-board-pictures";
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     SCOPED_TRACE(views[i].name);
     const auto file = open_image(references / (views[i].name + ".png"));
     ASSERT_TRUE(file);
     Bitmap reference = Bitmap::copy_of(std::move(*file));
     ASSERT_EQ(reference.size(), pictures[i].size());
-    for (const auto& off :
-         {pixels_off(pictures[i], reference), pixels_off(reference, pictures[i])}) {
-      EXPECT_THAT(off, testing::IsEmpty());
+    for (const Differences& found :
+         {differences(pictures[i], reference), differences(reference, pictures[i])}) {
+      // A corner where several faces meet may show the colour of another by a pixel.
+      constexpr int most_along_edges = 16;
+      if (found.elsewhere == 0 && found.along_edges <= most_along_edges) continue;
+      fs::create_directories(seen);
+      std::ofstream{seen / (views[i].name + ".png")} << encode_png(pictures[i]);
+      ADD_FAILURE() << found.elsewhere << " pixels differ, and " << found.along_edges
+                    << " along edges, the first at " << found.first.x << ", " << found.first.y
+                    << "; the picture is in " << seen;
     }
   }
 }
