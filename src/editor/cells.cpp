@@ -10,6 +10,7 @@ namespace {
 
 struct CellLook {
   const Texture* slab = nullptr;
+  const Texture* frame = nullptr;  // its bars
   void (*shape)(Scene& scene, Vec2 at, bool lit) = nullptr;
   shapes::Standing standing = shapes::Standing::Nothing;  // on the floor beneath
 };
@@ -17,11 +18,6 @@ struct CellLook {
 template <const Texture& top, const Texture& sides>
 void plate(Scene& scene, Vec2 at, bool lit) {
   shapes::plate(scene, at, top, sides, false, lit);
-}
-
-template <const Texture& bars>
-void frame(Scene& scene, Vec2 at, bool lit) {
-  shapes::frame(scene, at, bars, lit);
 }
 
 constexpr CellLook edit_floor{.slab = &textures::floor};
@@ -39,8 +35,9 @@ constexpr CellLook edit_finish{.shape = [](Scene& s, Vec2 at, bool) { shapes::fi
 constexpr CellLook edit_portal{.shape = shapes::portal, .standing = shapes::Standing::Portal};
 constexpr CellLook edit_killcube{.shape = shapes::restart_cube,
                                  .standing = shapes::Standing::RestartCube};
-constexpr CellLook edit_oneuse{.shape = frame<textures::oneuse_frame>};
-constexpr CellLook edit_door{.shape = frame<textures::door_frame>};
+constexpr CellLook edit_oneuse{.frame = &textures::oneuse_frame,
+                               .standing = shapes::Standing::Frame};
+constexpr CellLook edit_door{.frame = &textures::door_frame, .standing = shapes::Standing::Frame};
 constexpr CellLook edit_doortrigger{
     .shape = plate<textures::door_closed, textures::door_activator_side>,
     .standing = shapes::Standing::Plate};
@@ -87,6 +84,10 @@ void EditorCell::draw(Scene& scene) const {
   const CellLook& look = looks[static_cast<int>(content.block)];
   if (look.slab) draw_slab(scene, *look.slab);
   if (look.shape) look.shape(scene, position, game.shell.lighting == 1);
+  if (look.frame) {
+    shapes::frame(scene, position, *look.frame, game.shell.lighting == 1,
+                  [&](Vec2 place) { return standing_at(place) == shapes::Standing::Frame; });
+  }
 }
 
 void EditorCell::refuse(Dialog reason) {
@@ -94,13 +95,17 @@ void EditorCell::refuse(Dialog reason) {
   open_dialog(game, reason);
 }
 
-void EditorCell::draw_slab(Scene& scene, const Texture& texture) const {
+shapes::Standing EditorCell::standing_at(Vec2 place) const {
   const auto standing = [](const EditorCell& cell) {
     return looks[static_cast<int>(cell.content.block)].standing;
   };
   const EditorCell* on_it = game.stage.find<EditorCell>([&](const EditorCell& other) {
-    return other.position == position && standing(other) != shapes::Standing::Nothing;
+    return other.position == place && standing(other) != shapes::Standing::Nothing;
   });
+  return on_it ? standing(*on_it) : shapes::Standing::Nothing;
+}
+
+void EditorCell::draw_slab(Scene& scene, const Texture& texture) const {
   shapes::slab(
       scene, position, texture, game.shell.lighting == 1,
       [&](Vec2 place) {
@@ -108,7 +113,7 @@ void EditorCell::draw_slab(Scene& scene, const Texture& texture) const {
           return other.position == place && other.content.block == content.block;
         });
       },
-      on_it ? standing(*on_it) : shapes::Standing::Nothing);
+      standing_at(position));
 }
 
 void edit_clearspot::collisions() {

@@ -20,6 +20,7 @@ class obj_oneuse final : public Tile {
   void step() override;
   void touched_by(obj_playercube& cube) override;
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::Frame; }
 
  private:
   Departure departure;

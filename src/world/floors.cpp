@@ -9,13 +9,10 @@ namespace morvel {
 void obj_solidfloor::touched_by(obj_playercube& cube) { cube.touch_floor(); }
 
 void obj_solidfloor::draw(Scene& scene) const {
-  const Tile* on_it = game.stage.find<Tile>([&](const Tile& tile) {
-    return tile.position == position && tile.standing() != shapes::Standing::Nothing;
-  });
   shapes::slab(
       scene, position, textures::floor, lit(),
       [&](Vec2 place) { return object_at_pos<obj_solidfloor>(game.stage, place); },
-      on_it ? on_it->standing() : shapes::Standing::Nothing);
+      standing_at(game.stage, position));
 }
 
 void obj_unstablefloor::step() {

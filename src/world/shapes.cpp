@@ -12,6 +12,18 @@ constexpr std::pair<Side, Direction> walls[] = {{Side::PlusX, Direction::PlusX},
                                                 {Side::MinusX, Direction::MinusX},
                                                 {Side::MinusY, Direction::MinusY}};
 
+constexpr Side opposite(Side side) {
+  switch (side) {
+    case Side::PlusX: return Side::MinusX;
+    case Side::PlusY: return Side::MinusY;
+    case Side::MinusX: return Side::PlusX;
+    case Side::MinusY: return Side::PlusY;
+    case Side::Top: return Side::Bottom;
+    case Side::Bottom: return Side::Top;
+  }
+  return side;
+}
+
 constexpr Side all_sides[] = {Side::Top,    Side::PlusX,  Side::PlusY,
                               Side::MinusX, Side::MinusY, Side::Bottom};
 
@@ -82,6 +94,7 @@ constexpr Panelled solid_look{block_frame, block_panel, -6.5, {5, 4.5}, {4, 3.5}
 constexpr Panelled restart_look{restart_core, restart_panel, -6.5, {5, 4.5}, {4.5, 4}, 0.5};
 constexpr Panelled portal_look{portal_core, portal_panel, -7, {4.5, 4.5}, {3.5, 3.5}, 1};
 
+constexpr double frame_inside = 5;  // half the width between the bars
 constexpr double plate_half_width = 4.5;
 constexpr double plate_top = -11;  // or half a unit lower while pressed
 constexpr double finish_height = -7;
@@ -102,7 +115,8 @@ std::vector<Underside> undersides_of(const Panelled& shape) {
 
 std::vector<Underside> undersides_of(Standing standing, bool lit) {
   switch (standing) {
-    case Standing::Nothing: return {};
+    case Standing::Nothing:
+    case Standing::Frame: return {};
     case Standing::SolidBlock: return undersides_of(solid_look);
     case Standing::RestartCube: return undersides_of(restart_look);
     case Standing::Portal: return undersides_of(portal_look);
@@ -147,7 +161,11 @@ std::optional<Rect> hidden_floor(Vec2 at, Standing standing, bool lit, Vec3 eye)
 void slab(Scene& scene, Vec2 at, const Texture& texture, bool lit,
           const std::function<bool(Vec2)>& same_kind_at, Standing standing) {
   const Box body = column(at, cell_pitch / 2, floor_height - 1, floor_height);
-  if (const auto hidden = hidden_floor(at, standing, lit, scene.eye())) {
+  if (standing == Standing::Frame) {
+    // Its lower bars and posts stand on the edge of the top.
+    scene.face_within(body, Side::Top, column(at, frame_inside, body.low.z, body.high.z),
+                      {texture, lit});
+  } else if (const auto hidden = hidden_floor(at, standing, lit, scene.eye())) {
     const Box hole{{hidden->left, hidden->top, body.low.z},
                    {hidden->right, hidden->bottom, body.high.z}};
     scene.face_around(body, Side::Top, hole, {texture, lit});
@@ -173,32 +191,44 @@ void plate(Scene& scene, Vec2 at, const Texture& top, const Texture& sides, bool
   for (const auto& [side, direction] : walls) scene.face(body, side, {sides, lit});
 }
 
-void frame(Scene& scene, Vec2 at, const Texture& bars, bool lit, bool filled) {
+void frame(Scene& scene, Vec2 at, const Texture& bars, bool lit,
+           const std::function<bool(Vec2)>& framed_at, bool filled) {
   const Surface surface{bars, lit};
-  // A bar's ends lie against the posts and are never seen, and a filling walls in the inner
+  constexpr double edge = 5.5;
+  // Beside another frame the bars and posts touch those of the other, which hides their outer
+  // sides. A bar's ends lie against the posts and are never seen, and a filling walls in the inner
   // flanks of the lower bars.
-  const auto bar = [&](const Box& body, Side outer_flank, Side inner_flank, bool walled_in) {
-    scene.face(body, Side::Top, surface);
-    scene.face(body, outer_flank, surface);
-    if (!walled_in) scene.face(body, inner_flank, surface);
+  std::array<std::optional<bool>, std::size(walls)> beside;
+  const auto framed_beside = [&](std::size_t wall) {
+    if (!beside[wall]) beside[wall] = framed_at(at + unit(walls[wall].second) * cell_pitch);
+    return *beside[wall];
   };
-  for (const double edge : {-5.5, 5.5}) {
-    const bool plus = edge > 0;
+  for (std::size_t wall = 0; wall < std::size(walls); ++wall) {
+    const auto [side, direction] = walls[wall];
+    const Vec2 out = unit(direction);
     for (const double height : {-1.5, -11.5}) {
-      const bool walled_in = filled && height < -6;
-      bar(box_around(at + Vec2{0, edge}, height, {5, 0.5, 0.5}), plus ? Side::PlusY : Side::MinusY,
-          plus ? Side::MinusY : Side::PlusY, walled_in);
-      bar(box_around(at + Vec2{edge, 0}, height, {0.5, 5, 0.5}), plus ? Side::PlusX : Side::MinusX,
-          plus ? Side::MinusX : Side::PlusX, walled_in);
+      const Box bar =
+          box_around(at + out * edge, height, {out.x == 0 ? 5 : 0.5, out.y == 0 ? 5 : 0.5, 0.5});
+      scene.face(bar, Side::Top, surface);
+      if (!framed_beside(wall)) scene.face(bar, side, surface);
+      if (!filled || height > -6) scene.face(bar, opposite(side), surface);
     }
-    for (const double other_edge : {-5.5, 5.5}) {
-      scene.box(column(at + Vec2{edge, other_edge}, 0.5, floor_height, -1), surface);
+  }
+  for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
+    const Box post = column(at + corner * edge, 0.5, floor_height, -1);
+    scene.face(post, Side::Top, surface);
+    for (std::size_t wall = 0; wall < std::size(walls); ++wall) {
+      const auto [side, direction] = walls[wall];
+      const Vec2 out = unit(direction);
+      const bool outer = out.x * corner.x + out.y * corner.y > 0;
+      if (!outer || !framed_beside(wall)) scene.face(post, side, surface);
     }
   }
 }
 
-void filled_frame(Scene& scene, Vec2 at, const Texture& bars, const Texture& filling, bool lit) {
-  frame(scene, at, bars, lit, true);
+void filled_frame(Scene& scene, Vec2 at, const Texture& bars, const Texture& filling, bool lit,
+                  const std::function<bool(Vec2)>& framed_at) {
+  frame(scene, at, bars, lit, framed_at, true);
   scene.box(column(at, 5, -11, -2), {filling, lit});
 }
 

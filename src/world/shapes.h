@@ -19,7 +19,16 @@ constexpr Box column(Vec2 at, double half_width, double bottom, double top) {
 }
 
 /// What stands on a floor tile and hides the middle of its top.
-enum class Standing { Nothing, SolidBlock, RestartCube, Portal, FilledFrame, Plate, FinishCube };
+enum class Standing {
+  Nothing,
+  SolidBlock,
+  RestartCube,
+  Portal,
+  Frame,
+  FilledFrame,
+  Plate,
+  FinishCube
+};
 
 /// A floor tile. It has no side wall where another of its kind stands next to it, and its top
 /// leaves out what the shape that stands on it hides from the eye.
@@ -28,9 +37,12 @@ void slab(Scene& scene, Vec2 at, const Texture& texture, bool lit,
 
 void plate(Scene& scene, Vec2 at, const Texture& top, const Texture& sides, bool pressed, bool lit);
 
-/// The twelve edges of a box that fills the cell. A filled frame has a filling inside them.
-void frame(Scene& scene, Vec2 at, const Texture& bars, bool lit, bool filled = false);
-void filled_frame(Scene& scene, Vec2 at, const Texture& bars, const Texture& filling, bool lit);
+/// The twelve edges of a box that fills the cell. Where another frame, filled or not, stands next
+/// to it, the two touch. A filled frame has a filling inside them.
+void frame(Scene& scene, Vec2 at, const Texture& bars, bool lit,
+           const std::function<bool(Vec2)>& framed_at, bool filled = false);
+void filled_frame(Scene& scene, Vec2 at, const Texture& bars, const Texture& filling, bool lit,
+                  const std::function<bool(Vec2)>& framed_at);
 
 void solid_block(Scene& scene, Vec2 at, bool lit);
 void restart_cube(Scene& scene, Vec2 at, bool lit);

@@ -8,6 +8,21 @@ std::string position_text(Vec2 position) {
   return " at X:" + number_text(position.x) + " Y:" + number_text(position.y);
 }
 
+shapes::Standing standing_at(const Stage& stage, Vec2 place) {
+  const Tile* on_it = stage.find<Tile>([&](const Tile& tile) {
+    return tile.position == place && tile.standing() != shapes::Standing::Nothing;
+  });
+  return on_it ? on_it->standing() : shapes::Standing::Nothing;
+}
+
+bool is_frame(shapes::Standing standing) {
+  return standing == shapes::Standing::Frame || standing == shapes::Standing::FilledFrame;
+}
+
+std::function<bool(Vec2)> Tile::framed_at() const {
+  return [&stage = game.stage](Vec2 place) { return is_frame(standing_at(stage, place)); };
+}
+
 std::string Tile::report(std::string_view event) const {
   return std::string{event} + position_text(position);
 }

@@ -33,6 +33,8 @@ class Tile : public Object {
 
  protected:
   bool lit() const { return game.shell.lighting == 1; }
+  /// Whether a frame, filled or not, stands at a place.
+  std::function<bool(Vec2)> framed_at() const;
   /// A line of the debug output that ends with this tile's position.
   std::string report(std::string_view event) const;
 };
@@ -62,6 +64,10 @@ template <class Kind>
 Kind* object_at_pos(const Stage& stage, Vec2 place) {
   return stage.find<Kind>([&](const Kind& instance) { return instance.position == place; });
 }
+
+/// What the floor tile at the place has standing on it.
+shapes::Standing standing_at(const Stage& stage, Vec2 place);
+bool is_frame(shapes::Standing standing);
 
 /// " at X:480 Y:321"
 std::string position_text(Vec2 position);
