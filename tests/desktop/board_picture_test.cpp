@@ -20,15 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every kind of block, with floors beside and between them. B1 is a bridge that is not there.
+// Every kind of block, with floors beside and between them, and frames side by side. B1 is a
+// bridge that is not there.
 constexpr std::string_view every_kind =
     "#   X   @1  .   #   X   @1  /"
     ".   ~   ~   B26 B26 .   O   /"
     "D1  .   #   .   X   .   D26 /"
     "b1  .   _   P   .   d1  F   /"
     ".   @2  .   .   ~   @2  .   /"
-    "X   .   B1  B1  ~   .   #   /"
-    "#   O   .   D1  .   X   .   ";
+    "X   .   B1  B1  ~   .   D1  /"
+    "#   O   D1  D26 O   X   O   ";
 
 struct Camera {
   std::string name;
