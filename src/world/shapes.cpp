@@ -1,6 +1,7 @@
 #include "world/shapes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -133,7 +134,8 @@ std::vector<Underside> undersides_of(Standing standing, bool lit) {
 }
 
 /// The part of a floor tile's top that an underside hides from the eye, and that of two which hides
-/// more. It is kept a little smaller, so that the floor reaches a little way under the edge.
+/// more. It is kept a little smaller, so that the floor reaches a little way under the edge of what
+/// stands on it.
 std::optional<Rect> hidden_floor(Vec2 at, Standing standing, bool lit, Vec3 eye) {
   constexpr double overlap = 0.25;
   std::optional<Rect> largest;
@@ -145,10 +147,16 @@ std::optional<Rect> hidden_floor(Vec2 at, Standing standing, bool lit, Vec3 eye)
     const auto seen_through = [&](double edge, double eye_at) {
       return along <= 0 ? edge : (edge - along * eye_at) / (1 - along);
     };
-    const Rect hidden{std::max(foot.left, seen_through(foot.left, eye.x)) + overlap,
-                      std::max(foot.top, seen_through(foot.top, eye.y)) + overlap,
-                      std::min(foot.right, seen_through(foot.right, eye.x)) - overlap,
-                      std::min(foot.bottom, seen_through(foot.bottom, eye.y)) - overlap};
+    // Where it reaches the edge of the tile, there is no edge of it to be seen.
+    const Rect tile = Rect::around(at, {cell_pitch / 2, cell_pitch / 2});
+    const auto inward = [&](double edge, double tile_edge, double towards) {
+      return std::abs(edge - tile_edge) < overlap ? tile_edge : edge + towards * overlap;
+    };
+    const Rect hidden{
+        inward(std::max(foot.left, seen_through(foot.left, eye.x)), tile.left, 1),
+        inward(std::max(foot.top, seen_through(foot.top, eye.y)), tile.top, 1),
+        inward(std::min(foot.right, seen_through(foot.right, eye.x)), tile.right, -1),
+        inward(std::min(foot.bottom, seen_through(foot.bottom, eye.y)), tile.bottom, -1)};
     const Vec2 size = hidden.size();
     if (size.x <= 0 || size.y <= 0) continue;
     if (!largest || size.x * size.y > largest->size().x * largest->size().y) largest = hidden;
