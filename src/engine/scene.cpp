@@ -33,7 +33,7 @@ Outline outline(const Box& box, Side side) {
   return {};
 }
 
-bool faces_eye(const Box& box, Side side, Vec3 eye) {
+bool looks_at(const Box& box, Side side, Vec3 eye) {
   switch (side) {
     case Side::PlusX: return eye.x > box.high.x;
     case Side::PlusY: return eye.y > box.high.y;
@@ -81,14 +81,18 @@ void Scene::look(const Projection& projection, const Lighting& lighting, bool de
   projected = projection.far_plane > projection.near_plane && projection.aspect > 0;
 }
 
+bool Scene::faces_eye(const Box& box, Side side) const {
+  return projected && looks_at(box, side, eye());
+}
+
 void Scene::face(const Box& box, Side side, const Surface& surface) {
-  if (!projected || !faces_eye(box, side, eye())) return;
+  if (!projected || !looks_at(box, side, eye())) return;
   const auto [normal, corners] = outline(box, side);
   add(surface, normal, corners, corners);
 }
 
 void Scene::face_around(const Box& box, Side side, const Box& hole, const Surface& surface) {
-  if (!projected || !faces_eye(box, side, eye())) return;
+  if (!projected || !looks_at(box, side, eye())) return;
   const auto [normal, outer] = outline(box, side);
   const std::array<Vec3, 4> inner = outline(flattened(hole, box, side), side).corners;
   if (area(inner[0], inner[1], inner[2]) < least_area) return add(surface, normal, outer, outer);
@@ -102,7 +106,7 @@ void Scene::face_around(const Box& box, Side side, const Box& hole, const Surfac
 }
 
 void Scene::face_within(const Box& box, Side side, const Box& part, const Surface& surface) {
-  if (!projected || !faces_eye(box, side, eye())) return;
+  if (!projected || !looks_at(box, side, eye())) return;
   const auto [normal, corners] = outline(box, side);
   const std::array<Vec3, 4> shown = outline(flattened(part, box, side), side).corners;
   if (area(shown[0], shown[1], shown[2]) > least_area) add(surface, normal, corners, shown);

@@ -28,6 +28,8 @@ class Scene {
   void look(const Projection& projection, const Lighting& lighting, bool depth_writes);
   Vec3 eye() const { return list.projection.eye; }
 
+  /// Whether the face of the box on that side looks towards the eye.
+  bool faces_eye(const Box& box, Side side) const;
   /// A face that looks away from the eye is left out.
   void face(const Box& box, Side side, const Surface& surface);
   /// The face less the part that lies within the hole, which something covers. What is left is

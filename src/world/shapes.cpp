@@ -218,7 +218,7 @@ void frame(Scene& scene, Vec2 at, const Texture& bars, bool lit,
       const Box bar =
           box_around(at + out * edge, height, {out.x == 0 ? 5 : 0.5, out.y == 0 ? 5 : 0.5, 0.5});
       scene.face(bar, Side::Top, surface);
-      if (!framed_beside(wall)) scene.face(bar, side, surface);
+      if (scene.faces_eye(bar, side) && !framed_beside(wall)) scene.face(bar, side, surface);
       if (!filled || height > -6) scene.face(bar, opposite(side), surface);
     }
   }
@@ -229,7 +229,9 @@ void frame(Scene& scene, Vec2 at, const Texture& bars, bool lit,
       const auto [side, direction] = walls[wall];
       const Vec2 out = unit(direction);
       const bool outer = out.x * corner.x + out.y * corner.y > 0;
-      if (!outer || !framed_beside(wall)) scene.face(post, side, surface);
+      if (scene.faces_eye(post, side) && (!outer || !framed_beside(wall))) {
+        scene.face(post, side, surface);
+      }
     }
   }
 }

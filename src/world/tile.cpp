@@ -9,10 +9,15 @@ std::string position_text(Vec2 position) {
 }
 
 shapes::Standing standing_at(const Stage& stage, Vec2 place) {
-  const Tile* on_it = stage.find<Tile>([&](const Tile& tile) {
-    return tile.position == place && tile.standing() != shapes::Standing::Nothing;
+  shapes::Standing standing = shapes::Standing::Nothing;
+  // The place is looked at first, being much quicker to compare than the kind.
+  stage.find<Instance>([&](const Instance& instance) {
+    if (instance.position != place) return false;
+    const auto* tile = dynamic_cast<const Tile*>(&instance);
+    if (tile) standing = tile->standing();
+    return standing != shapes::Standing::Nothing;
   });
-  return on_it ? on_it->standing() : shapes::Standing::Nothing;
+  return standing;
 }
 
 bool is_frame(shapes::Standing standing) {
