@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "desktop/hidden_faces.h"
+
 namespace morvel {
 namespace {
 
@@ -47,6 +49,8 @@ void SceneRenderer::draw(const DrawList& picture, Vec2 window, bool interpolate)
 std::vector<SceneRenderer::Batch> SceneRenderer::batches_of(const DrawList& picture) {
   std::vector<Batch> batches;
   for (const Face& face : picture.faces) {
+    // Without depth the order alone decides what shows.
+    if (picture.depth_writes && is_hidden(face, picture.solids, picture.projection.eye)) continue;
     const bool translucent = face.tint.alpha < 1;
     const double top = face.corners[0].z;
     auto batch = std::ranges::find_if(batches, [&](const Batch& candidate) {

@@ -46,6 +46,11 @@ using FlatDrawing = std::variant<DrawnSprite, DrawnText, DrawnShape>;
 
 // The 3D scene, in world units. The axes are left-handed, with z up.
 
+struct Box {
+  Vec3 low;
+  Vec3 high;
+};
+
 struct Projection {
   Vec3 eye;
   Vec3 target;
@@ -81,6 +86,8 @@ struct DrawList {
   Lighting lighting;
   bool depth_writes = true;
   std::vector<Face> faces;
+  /// What lies wholly behind one of these, as seen from the eye, need not be drawn.
+  std::vector<Box> solids;
 
   std::vector<FlatDrawing> gui;
 };

@@ -112,6 +112,10 @@ void Scene::face_within(const Box& box, Side side, const Box& part, const Surfac
   if (area(shown[0], shown[1], shown[2]) > least_area) add(surface, normal, corners, shown);
 }
 
+void Scene::solid(const Box& box) {
+  if (projected) list.solids.push_back(box);
+}
+
 void Scene::box(const Box& box, const Surface& surface) {
   using enum Side;
   for (const Side side : {Top, PlusX, PlusY, MinusX, MinusY, Bottom}) face(box, side, surface);

@@ -5,11 +5,6 @@
 
 namespace morvel {
 
-struct Box {
-  Vec3 low;
-  Vec3 high;
-};
-
 /// The faces of a box, by the way they look.
 enum class Side { PlusX, PlusY, MinusX, MinusY, Top, Bottom };
 
@@ -39,6 +34,9 @@ class Scene {
   /// Only the part of the face that lies within the other box.
   void face_within(const Box& box, Side side, const Box& part, const Surface& surface);
   void box(const Box& box, const Surface& surface);
+  /// A box whose faces are all drawn, or hidden by what stands on them, so that it hides all that
+  /// lies behind it.
+  void solid(const Box& box);
 
   Canvas flat;
   Color tint = white;  // multiplies every face drawn from now on

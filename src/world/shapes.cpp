@@ -66,6 +66,7 @@ void draw_panelled(Scene& scene, Vec2 at, const Panelled& shape, bool lit) {
   const Surface body_surface{shape.body_texture, lit};
   const Surface panel_surface{shape.panel_texture, lit};
   const Box body = box_around(at, shape.centre_height, {shape.body.x, shape.body.x, shape.body.y});
+  scene.solid(body);
   const Vec2 raised = shape.body + Vec2{shape.rise, shape.rise};
   const std::pair<Box, std::array<Side, 2>> panels[] = {
       {box_around(at, shape.centre_height, {raised.x, shape.panel.x, shape.panel.y}),
@@ -239,7 +240,9 @@ void frame(Scene& scene, Vec2 at, const Texture& bars, bool lit,
 void filled_frame(Scene& scene, Vec2 at, const Texture& bars, const Texture& filling, bool lit,
                   const std::function<bool(Vec2)>& framed_at) {
   frame(scene, at, bars, lit, framed_at, true);
-  scene.box(column(at, 5, -11, -2), {filling, lit});
+  const Box inside = column(at, 5, -11, -2);
+  scene.box(inside, {filling, lit});
+  scene.solid(inside);
 }
 
 void solid_block(Scene& scene, Vec2 at, bool lit) { draw_panelled(scene, at, solid_look, lit); }
@@ -254,7 +257,9 @@ void player_cube(Scene& scene, Vec2 at, double sunk) {
 
 void finish_cube(Scene& scene, Vec2 at, double swell) {
   const double half = finish_half + swell;
-  scene.box(box_around(at, finish_height, {half, half, half}), {textures::finish});
+  const Box body = box_around(at, finish_height, {half, half, half});
+  scene.box(body, {textures::finish});
+  scene.solid(body);
 }
 
 }  // namespace morvel::shapes
