@@ -103,16 +103,19 @@ constexpr double finish_height = -7;
 constexpr double finish_half = 3;
 constexpr double least_swell = 0.25;  // of the finish cube, as it breathes
 
-/// The underside of what stands on a floor tile: a square of this half-width, at this height.
+/// What stands on a floor tile, as a box that hides all that lies behind it: a square of this
+/// half-width, between these heights.
 struct Underside {
   double half_width;
   double bottom;
+  double top;
 };
 
-/// Of the body, and of the panel beneath it.
+/// Of the body, and of the panels on its top and its bottom.
 std::vector<Underside> undersides_of(const Panelled& shape) {
   const double bottom = shape.centre_height - shape.body.y;
-  return {{shape.body.x, bottom}, {shape.panel.x, bottom - shape.rise}};
+  const double top = shape.centre_height + shape.body.y;
+  return {{shape.body.x, bottom, top}, {shape.panel.x, bottom - shape.rise, top + shape.rise}};
 }
 
 std::vector<Underside> undersides_of(Standing standing, bool lit) {
@@ -123,44 +126,57 @@ std::vector<Underside> undersides_of(Standing standing, bool lit) {
     case Standing::RestartCube: return undersides_of(restart_look);
     case Standing::Portal: return undersides_of(portal_look);
     // Its lower bars wall in the room between the filling and the floor.
-    case Standing::FilledFrame: return {{cell_pitch / 2, floor_height}};
+    case Standing::FilledFrame: return {{cell_pitch / 2, floor_height, floor_height + 1}};
     // Without light it has a top and no sides.
-    case Standing::Plate: return {{plate_half_width, lit ? floor_height : plate_top}};
+    case Standing::Plate: return {{plate_half_width, lit ? floor_height : plate_top, plate_top}};
     case Standing::FinishCube: {
       const double half = finish_half + least_swell;
-      return {{half, finish_height - half}};
+      return {{half, finish_height - half, finish_height + half}};
     }
   }
   return {};
 }
 
-/// The part of a floor tile's top that an underside hides from the eye, and that of two which hides
-/// more. It is kept a little smaller, so that the floor reaches a little way under the edge of what
-/// stands on it.
+/// The largest part of a floor tile's top, in one rectangle, that what stands on it hides from
+/// the eye. It is kept a little smaller, so that the floor reaches a little way under the edge of
+/// what stands on it.
 std::optional<Rect> hidden_floor(Vec2 at, Standing standing, bool lit, Vec3 eye) {
   constexpr double overlap = 0.25;
+  const Rect tile = Rect::around(at, {cell_pitch / 2, cell_pitch / 2});
   std::optional<Rect> largest;
+  const auto consider = [&](const Rect& hidden) {
+    // Where it reaches the edge of the tile, there is no edge of it to be seen.
+    const auto inward = [&](double edge, double tile_edge, double towards) {
+      return (tile_edge - edge) * towards >= 0 ? tile_edge : edge + towards * overlap;
+    };
+    const Rect kept{inward(hidden.left, tile.left, 1), inward(hidden.top, tile.top, 1),
+                    inward(hidden.right, tile.right, -1), inward(hidden.bottom, tile.bottom, -1)};
+    const Vec2 size = kept.size();
+    if (size.x <= 0 || size.y <= 0) return;
+    if (!largest || size.x * size.y > largest->size().x * largest->size().y) largest = kept;
+  };
   for (const Underside& underside : undersides_of(standing, lit)) {
     const Rect foot = Rect::around(at, {underside.half_width, underside.half_width});
-    // A sight line from the floor to the eye passes the underside's height this far along.
-    const double along = (underside.bottom - floor_height) / (eye.z - floor_height);
-    if (along >= 1) continue;
-    const auto seen_through = [&](double edge, double eye_at) {
-      return along <= 0 ? edge : (edge - along * eye_at) / (1 - along);
+    // The points of the floor whose sight lines to the eye pass through the box at a height.
+    const auto seen_through = [&](double height) -> std::optional<Rect> {
+      const double along = (std::max(height, floor_height) - floor_height) / (eye.z - floor_height);
+      if (along >= 1) return {};
+      const auto edge = [&](double foot_edge, double eye_at) {
+        return (foot_edge - along * eye_at) / (1 - along);
+      };
+      return Rect{edge(foot.left, eye.x), edge(foot.top, eye.y), edge(foot.right, eye.x),
+                  edge(foot.bottom, eye.y)};
     };
-    // Where it reaches the edge of the tile, there is no edge of it to be seen.
-    const Rect tile = Rect::around(at, {cell_pitch / 2, cell_pitch / 2});
-    const auto inward = [&](double edge, double tile_edge, double towards) {
-      return std::abs(edge - tile_edge) < overlap ? tile_edge : edge + towards * overlap;
-    };
-    const Rect hidden{
-        inward(std::max(foot.left, seen_through(foot.left, eye.x)), tile.left, 1),
-        inward(std::max(foot.top, seen_through(foot.top, eye.y)), tile.top, 1),
-        inward(std::min(foot.right, seen_through(foot.right, eye.x)), tile.right, -1),
-        inward(std::min(foot.bottom, seen_through(foot.bottom, eye.y)), tile.bottom, -1)};
-    const Vec2 size = hidden.size();
-    if (size.x <= 0 || size.y <= 0) continue;
-    if (!largest || size.x * size.y > largest->size().x * largest->size().y) largest = hidden;
+    const auto low = seen_through(underside.bottom);
+    if (!low) continue;
+    consider(*low);
+    const auto high = seen_through(underside.top);
+    if (!high) continue;
+    // Between the two, the rectangle slides from one to the other, and covers all in between.
+    consider({std::min(low->left, high->left), std::max(low->top, high->top),
+              std::max(low->right, high->right), std::min(low->bottom, high->bottom)});
+    consider({std::max(low->left, high->left), std::min(low->top, high->top),
+              std::min(low->right, high->right), std::max(low->bottom, high->bottom)});
   }
   return largest;
 }
