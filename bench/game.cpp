@@ -1,6 +1,7 @@
 // The real game on the real platform, led through one measurement in the current folder.
 
 #include <iostream>
+#include <thread>
 
 #include "app/rooms.h"
 #include "common/preferences.h"
@@ -36,6 +37,11 @@ struct RunningGame {
     press(key);
     press(key, false);
   }
+  /// Waits until the window has taken the size.
+  void resize(Vec2 size) {
+    game.platform.window.resize(size);
+    while (game.window_size() != size) frame();
+  }
   /// The next frame shows all that the room has.
   void enter(Room room) {
     game.go_to(room);
@@ -70,6 +76,34 @@ void play(RunningGame& run, const FullBoard& full, bool fancy, int frames) {
   run.enter(Room::PlayRoom);
   run.press(Key::Right);
   measure_frames(frames, [&] { run.frame(); });
+}
+
+/// Each step with a picture of its own, at the game's pace, in a window of the given size: what a
+/// picture costs for each of its pixels. The picture is drawn whether or not it has changed.
+void draw_sized(RunningGame& run, Vec2 size, int frames) {
+  run.resize(size);
+  auto due = std::chrono::steady_clock::now();
+  measure_frames(frames, [&] {
+    std::this_thread::sleep_until(due);
+    due += std::chrono::nanoseconds{std::chrono::seconds{1}} / 30;
+    run.skip(1);
+    run.show();
+  });
+}
+
+void menu_sized(RunningGame& run, Vec2 size, int frames) {
+  run.frame();
+  run.enter(Room::menuroom);
+  draw_sized(run, size, frames);
+}
+
+void play_sized(RunningGame& run, const FullBoard& full, Vec2 size, int frames) {
+  run.frame();
+  prefs::lighting.store(run.game.files, true);
+  run.store_level(played_level_file, full);
+  run.enter(Room::PlayRoom);
+  run.press(Key::Right);
+  draw_sized(run, size, frames);
 }
 
 /// Goes round all the rooms, with the next world's theme and music in each round.
@@ -166,6 +200,15 @@ void measure(const std::vector<std::string>& words) {
   if (what == "tour") return tour(run, number(1));
   if (what == "enter") return enter_levels(run, number(1));
   if (what == "calls") return count_draw_calls(run);
+  const auto size = [&](std::size_t index) {
+    return Vec2{std::stod(words.at(index)), std::stod(words.at(index + 1))};
+  };
+  if (what == "menu") return menu_sized(run, size(1), number(3));
+  if (what == "sized") {
+    for (const FullBoard& full : full_boards) {
+      if (full.name == words.at(1)) return play_sized(run, full, size(2), number(4));
+    }
+  }
   for (const FullBoard& full : full_boards) {
     if (full.name == words.at(1)) return play(run, full, what == "fancy", number(2));
   }
@@ -180,7 +223,8 @@ int main(int argc, char** argv) {
     morvel::bench::measure({argv + 1, argv + argc});
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\nusage: morvel_bench_game start | calls | tour CHANGES | "
-              << "enter WORLDS | fancy BOARD FRAMES | fast BOARD FRAMES\n";
+              << "enter WORLDS | fancy BOARD FRAMES | fast BOARD FRAMES | "
+              << "menu WIDTH HEIGHT FRAMES | sized BOARD WIDTH HEIGHT FRAMES\n";
     return 1;
   }
 }

@@ -105,7 +105,7 @@ void measure_processor_and_memory(const Effort& effort) {
     fast.push_back(game({"fast", fullest, frames}).figures);
   }
   const auto of = [](const auto& rounds, const char* name) { return medians(rounds).at(name); };
-  print({"processor time a step, fancy (" + fullest + ")", "ms", 2, of(fancy, "processor"), 2,
+  print({"processor time a step, fancy (" + fullest + ")", "ms", 2, of(fancy, "processor"), 1,
          of(bares, "processor")});
   print({"processor time a step, fast", "ms", 2, of(fast, "processor"), 0.6, of(fancy, "processor"),
          "fancy"});
@@ -116,6 +116,29 @@ void measure_processor_and_memory(const Effort& effort) {
          tour.at("peak"), 1.3, of(bares, "peak")});
   print(
       {"growth of that peak", "MB", 1, tour.at("peak"), 1.01, tour.at("peak halfway"), "halfway"});
+}
+
+/// The main menu and a board in fancy graphics, in two sizes of the window. The cost in the larger
+/// is given for as many pixels as the smaller has.
+void measure_per_pixel(const Effort& effort) {
+  constexpr int small[] = {1920, 1080}, large[] = {2560, 1440};
+  const auto at = [&](std::vector<std::string> what, const int(&size)[2]) {
+    what.insert(what.end(), {to_string(size[0]), to_string(size[1]), to_string(effort.frames)});
+    return game(what).figures;
+  };
+  const std::pair<const char*, std::vector<std::string>> screens[] = {
+      {"main menu", {"menu"}}, {"board (all kinds)", {"sized", "all kinds"}}};
+  for (const auto& [name, what] : screens) {
+    std::vector<Figures> smaller, larger;
+    for (int round = 0; round < effort.rounds; ++round) {
+      smaller.push_back(at(what, small));
+      larger.push_back(at(what, large));
+    }
+    const double pixels = 1.0 * small[0] * small[1] / (large[0] * large[1]);
+    print({std::string{"a step per pixel at 2560x1440, "} + name, "ms", 2,
+           medians(larger).at("processor") * pixels, 1.1, medians(smaller).at("processor"),
+           "1080p"});
+  }
 }
 
 void measure_step(const Effort& effort) {
@@ -162,6 +185,7 @@ int main(int argc, char** argv) {
   try {
     measure_start(effort);
     measure_processor_and_memory(effort);
+    measure_per_pixel(effort);
     measure_step(effort);
     const bool few_draw_calls = measure_draw_calls();
     measure_entering(effort);

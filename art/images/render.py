@@ -18,6 +18,8 @@ OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "images"
 TEXTURE_PIXELS = 256
 # The window that the game opens, for which the smaller copies of the backdrops are made.
 WINDOW = (1366, 768)
+# For 2560 x 1440 and 3840 x 2160.
+LARGER_BACKDROPS = (("large", 4 / 3), ("huge", 2))
 
 
 def rasterise(drawing, width, height, scale=1):
@@ -81,6 +83,11 @@ def render_backdrop(name, scene):
     # The game's own window, which a new player sees first, reads this one.
     small = image.resize(WINDOW, Image.Resampling.BOX)
     save(small, f"small/backdrops/{name}.jpg", quality=94, subsampling=0)
+    # Larger windows each read the smallest copy that fills them, which then lies pixel on pixel.
+    for folder, scale in LARGER_BACKDROPS:
+        large = rasterise(scene.draw(), backdrops.WIDTH, backdrops.HEIGHT, scale)
+        save(dither(large.convert("RGB")), f"{folder}/backdrops/{name}.jpg", quality=94,
+             subsampling=0)
 
 
 def main():

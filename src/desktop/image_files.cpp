@@ -94,6 +94,18 @@ std::optional<glm::ivec2> image_size(const std::filesystem::path& path) {
   return {};
 }
 
+std::filesystem::path smallest_copy(std::span<const std::filesystem::path> copies,
+                                    glm::ivec2 pixels) {
+  const std::filesystem::path* largest = nullptr;
+  for (const std::filesystem::path& copy : copies) {
+    const std::optional<glm::ivec2> size = image_size(copy);
+    if (!size) continue;
+    if (glm::all(glm::greaterThanEqual(*size, pixels))) return copy;
+    largest = &copy;
+  }
+  return largest ? *largest : copies.back();
+}
+
 std::unique_ptr<Image> open_image(const std::filesystem::path& path) {
   OwnedSurface surface{IMG_Load(path.c_str())};
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGB24 &&

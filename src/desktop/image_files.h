@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "desktop/image.h"
@@ -16,6 +17,11 @@ std::unique_ptr<Image> open_image(const std::filesystem::path& path);
 /// The width and height that a PNG or JPEG file gives in its header, read without decoding it.
 /// Nothing when the file cannot be read or is neither.
 std::optional<glm::ivec2> image_size(const std::filesystem::path& path);
+
+/// Of copies of one image, listed from the smallest: the first that is at least as large as the
+/// pixels in both directions, or else the largest that can be read, or else the last.
+std::filesystem::path smallest_copy(std::span<const std::filesystem::path> copies,
+                                    glm::ivec2 pixels);
 
 /// SDL's view of the bitmap's own pixels.
 OwnedSurface surface_over(Bitmap& image);

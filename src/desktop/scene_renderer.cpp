@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "desktop/hidden_faces.h"
+
 namespace morvel {
 namespace {
 
 glm::vec3 vector_of(Vec3 v) { return {v.x, v.y, v.z}; }
+glm::dvec3 exactly(Vec3 v) { return {v.x, v.y, v.z}; }
 
 glm::mat4 transform_of(const Projection& view) {
   const glm::mat4 lens = glm::perspectiveLH_NO(radians(view.field_of_view), view.aspect,
@@ -46,6 +49,8 @@ void SceneRenderer::draw(const DrawList& picture, Vec2 window, bool interpolate)
 std::vector<SceneRenderer::Batch> SceneRenderer::batches_of(const DrawList& picture) {
   std::vector<Batch> batches;
   for (const Face& face : picture.faces) {
+    // Without depth the order alone decides what shows.
+    if (picture.depth_writes && is_hidden(face, picture.solids, picture.projection.eye)) continue;
     const bool translucent = face.tint.alpha < 1;
     const double top = face.corners[0].z;
     auto batch = std::ranges::find_if(batches, [&](const Batch& candidate) {
@@ -71,12 +76,27 @@ std::vector<SceneRenderer::Batch> SceneRenderer::batches_of(const DrawList& pict
 }
 
 void SceneRenderer::add(const Face& face, const Lighting& lighting) {
-  constexpr glm::vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::array<glm::vec4, 4> colors;
+  for (std::size_t i = 0; i < colors.size(); ++i) {
+    const float light =
+        face.lit ? brightness(vector_of(face.corners[i]), vector_of(face.normal), lighting) : 1;
+    colors[i] = premultiplied(face.tint) * glm::vec4{light, light, light, 1};
+  }
+  const glm::dvec3 origin = exactly(face.corners[0]);
+  const glm::dvec3 across = exactly(face.corners[1]) - origin;
+  const glm::dvec3 down = exactly(face.corners[3]) - origin;
+
   std::array<Vertex, 4> corners;
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    const glm::vec3 point = vector_of(face.corners[i]);
-    const float light = face.lit ? brightness(point, vector_of(face.normal), lighting) : 1;
-    corners[i] = {point, uvs[i], premultiplied(face.tint) * glm::vec4{light, light, light, 1}};
+    const glm::dvec3 point = exactly(face.shown[i]);
+    const glm::vec2 uv{glm::dot(point - origin, across) / glm::dot(across, across),
+                       glm::dot(point - origin, down) / glm::dot(down, down)};
+    // The whole face is drawn as two triangles, with its light spread evenly over each.
+    const float u = uv.x, v = uv.y;
+    const glm::vec4 color =
+        v <= u ? colors[0] + u * (colors[1] - colors[0]) + v * (colors[2] - colors[1])
+               : colors[0] + u * (colors[2] - colors[3]) + v * (colors[3] - colors[0]);
+    corners[i] = {glm::vec3{point}, uv, color};
   }
   add_polygon(triangles, corners);
 }

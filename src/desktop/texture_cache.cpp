@@ -93,12 +93,13 @@ void TextureCache::end_frame() {
 
 std::unique_ptr<Image> TextureCache::open_frame(const Sprite& sprite, int frame,
                                                 glm::ivec2 pixels) const {
-  const std::string name = std::string{sprite.file} + '_' + std::to_string(frame) +
-                           (sprite.kind == Sprite::Kind::Backdrop ? ".jpg" : ".png");
-  const std::filesystem::path small = folder / "small" / name;
-  const std::optional<glm::ivec2> small_size = image_size(small);
-  if (small_size && glm::all(glm::greaterThanEqual(*small_size, pixels))) return open(small);
-  return open(folder / name);
+  const bool backdrop = sprite.kind == Sprite::Kind::Backdrop;
+  const std::string name =
+      std::string{sprite.file} + '_' + std::to_string(frame) + (backdrop ? ".jpg" : ".png");
+  // A backdrop fills the window, so that there is a copy for each of the usual sizes of a screen.
+  const std::filesystem::path copies[] = {folder / "small" / name, folder / name,
+                                          folder / "large" / name, folder / "huge" / name};
+  return open(smallest_copy(std::span{copies}.first(backdrop ? 4 : 2), pixels));
 }
 
 void TextureCache::load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const {

@@ -34,7 +34,8 @@ class TextureCache {
   };
   using SpriteKey = std::tuple<const Sprite*, int, int, int>;  // with its frame, width and height
 
-  /// Many images have a smaller copy, which reads much faster where it is large enough.
+  /// Many images have a smaller copy, which reads much faster where it is large enough, and the
+  /// backdrops have larger ones, which need no enlarging in a large window.
   std::unique_ptr<Image> open_frame(const Sprite& sprite, int frame, glm::ivec2 pixels) const;
   void load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const;
   /// Those that have not been drawn for more than so many frames.

@@ -10,7 +10,9 @@ namespace {
 
 struct CellLook {
   const Texture* slab = nullptr;
+  const Texture* frame = nullptr;  // its bars
   void (*shape)(Scene& scene, Vec2 at, bool lit) = nullptr;
+  shapes::Standing standing = shapes::Standing::Nothing;  // on the floor beneath
 };
 
 template <const Texture& top, const Texture& sides>
@@ -18,27 +20,27 @@ void plate(Scene& scene, Vec2 at, bool lit) {
   shapes::plate(scene, at, top, sides, false, lit);
 }
 
-template <const Texture& bars>
-void frame(Scene& scene, Vec2 at, bool lit) {
-  shapes::frame(scene, at, bars, lit);
-}
-
 constexpr CellLook edit_floor{.slab = &textures::floor};
-constexpr CellLook edit_defaultcube{.shape = shapes::solid_block};
+constexpr CellLook edit_defaultcube{.shape = shapes::solid_block,
+                                    .standing = shapes::Standing::SolidBlock};
 constexpr CellLook edit_unstablefloor{.slab = &textures::unstable_floor};
 constexpr CellLook edit_removefloor{};
 constexpr CellLook edit_bridge{.slab = &textures::bridge};
-constexpr CellLook edit_bridgetrigger{.shape = plate<textures::bridge, textures::bridge>};
+constexpr CellLook edit_bridgetrigger{.shape = plate<textures::bridge, textures::bridge>,
+                                      .standing = shapes::Standing::Plate};
 constexpr CellLook edit_player{
     .shape = [](Scene& s, Vec2 at, bool) { shapes::player_cube(s, at); }};
-constexpr CellLook edit_finish{
-    .shape = [](Scene& s, Vec2 at, bool) { shapes::finish_cube(s, at); }};
-constexpr CellLook edit_portal{.shape = shapes::portal};
-constexpr CellLook edit_killcube{.shape = shapes::restart_cube};
-constexpr CellLook edit_oneuse{.shape = frame<textures::oneuse_frame>};
-constexpr CellLook edit_door{.shape = frame<textures::door_frame>};
+constexpr CellLook edit_finish{.shape = [](Scene& s, Vec2 at, bool) { shapes::finish_cube(s, at); },
+                               .standing = shapes::Standing::FinishCube};
+constexpr CellLook edit_portal{.shape = shapes::portal, .standing = shapes::Standing::Portal};
+constexpr CellLook edit_killcube{.shape = shapes::restart_cube,
+                                 .standing = shapes::Standing::RestartCube};
+constexpr CellLook edit_oneuse{.frame = &textures::oneuse_frame,
+                               .standing = shapes::Standing::Frame};
+constexpr CellLook edit_door{.frame = &textures::door_frame, .standing = shapes::Standing::Frame};
 constexpr CellLook edit_doortrigger{
-    .shape = plate<textures::door_closed, textures::door_activator_side>};
+    .shape = plate<textures::door_closed, textures::door_activator_side>,
+    .standing = shapes::Standing::Plate};
 
 // By block code.
 constexpr CellLook looks[block_count] = {
@@ -82,6 +84,10 @@ void EditorCell::draw(Scene& scene) const {
   const CellLook& look = looks[static_cast<int>(content.block)];
   if (look.slab) draw_slab(scene, *look.slab);
   if (look.shape) look.shape(scene, position, game.shell.lighting == 1);
+  if (look.frame) {
+    shapes::frame(scene, position, *look.frame, game.shell.lighting == 1,
+                  [&](Vec2 place) { return standing_at(place) == shapes::Standing::Frame; });
+  }
 }
 
 void EditorCell::refuse(Dialog reason) {
@@ -89,12 +95,25 @@ void EditorCell::refuse(Dialog reason) {
   open_dialog(game, reason);
 }
 
-void EditorCell::draw_slab(Scene& scene, const Texture& texture) const {
-  shapes::slab(scene, position, texture, game.shell.lighting == 1, [&](Vec2 place) {
-    return game.stage.find<EditorCell>([&](const EditorCell& other) {
-      return other.position == place && other.content.block == content.block;
-    });
+shapes::Standing EditorCell::standing_at(Vec2 place) const {
+  const auto standing = [](const EditorCell& cell) {
+    return looks[static_cast<int>(cell.content.block)].standing;
+  };
+  const EditorCell* on_it = game.stage.find<EditorCell>([&](const EditorCell& other) {
+    return other.position == place && standing(other) != shapes::Standing::Nothing;
   });
+  return on_it ? standing(*on_it) : shapes::Standing::Nothing;
+}
+
+void EditorCell::draw_slab(Scene& scene, const Texture& texture) const {
+  shapes::slab(
+      scene, position, texture, game.shell.lighting == 1,
+      [&](Vec2 place) {
+        return game.stage.find<EditorCell>([&](const EditorCell& other) {
+          return other.position == place && other.content.block == content.block;
+        });
+      },
+      standing_at(position));
 }
 
 void edit_clearspot::collisions() {

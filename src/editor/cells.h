@@ -25,6 +25,8 @@ class EditorCell final : public Object {
  private:
   void refuse(Dialog reason);
   void draw_slab(Scene& scene, const Texture& texture) const;
+  /// What the floor cell at the place has standing on it.
+  shapes::Standing standing_at(Vec2 place) const;
 
   bool got = false;  // it is a portal that has been accepted
 };

@@ -46,6 +46,11 @@ using FlatDrawing = std::variant<DrawnSprite, DrawnText, DrawnShape>;
 
 // The 3D scene, in world units. The axes are left-handed, with z up.
 
+struct Box {
+  Vec3 low;
+  Vec3 high;
+};
+
 struct Projection {
   Vec3 eye;
   Vec3 target;
@@ -61,13 +66,16 @@ struct Lighting {
   double ambient = 0;
 };
 
-/// A textured rectangle that faces along one axis.
+/// A textured rectangle that faces along one axis, or the part of it that is not hidden.
 struct Face {
   const Texture* texture;
   std::array<Vec3, 4> corners;  // the texture's top left, top right, bottom right, bottom left
   Vec3 normal;
   Color tint;
   bool lit;
+  /// What is drawn of it: a convex quadrilateral in its plane, in the same turn as the corners. It
+  /// wears its part of the texture, and takes the light as it would as part of the whole.
+  std::array<Vec3, 4> shown;
 };
 
 /// One picture, from back to front.
@@ -78,6 +86,8 @@ struct DrawList {
   Lighting lighting;
   bool depth_writes = true;
   std::vector<Face> faces;
+  /// What lies wholly behind one of these, as seen from the eye, need not be drawn.
+  std::vector<Box> solids;
 
   std::vector<FlatDrawing> gui;
 };

@@ -48,6 +48,7 @@ void Engine::draw() {
   const Vec2 window = window_size();
   draw_list.room.clear();
   draw_list.faces.clear();
+  draw_list.solids.clear();
   draw_list.gui.clear();
   const View& view = shown_view();
   Scene scene{draw_list, Canvas{draw_list.room, platform.typesetter, view, window}};

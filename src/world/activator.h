@@ -29,6 +29,7 @@ class Activator final : public Tile {
   void touched_by(obj_playercube& cube) override;
   void end_step() override;
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::Plate; }
 
  private:
   bool switches_bridges() const { return &kind == &obj_bridgetrigger; }

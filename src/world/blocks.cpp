@@ -29,11 +29,12 @@ void obj_oneuse::touched_by(obj_playercube&) {
 }
 
 void obj_oneuse::draw(Scene& scene) const {
-  shapes::frame(scene, position, textures::oneuse_frame, lit());
+  shapes::frame(scene, position, textures::oneuse_frame, lit(), framed_at());
 }
 
 void obj_oneusesolid::draw(Scene& scene) const {
-  shapes::filled_frame(scene, position, textures::oneuse_frame, textures::oneuse_solid, lit());
+  shapes::filled_frame(scene, position, textures::oneuse_frame, textures::oneuse_solid, lit(),
+                       framed_at());
 }
 
 void obj_killcube::touched_by(obj_playercube&) {

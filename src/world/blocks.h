@@ -9,6 +9,7 @@ class obj_defaultcube final : public SolidTile {
   using SolidTile::SolidTile;
 
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::SolidBlock; }
 };
 
 /// An open frame that hardens into a solid block once the cube has left it.
@@ -19,6 +20,7 @@ class obj_oneuse final : public Tile {
   void step() override;
   void touched_by(obj_playercube& cube) override;
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::Frame; }
 
  private:
   Departure departure;
@@ -29,6 +31,7 @@ class obj_oneusesolid final : public SolidTile {
   using SolidTile::SolidTile;
 
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::FilledFrame; }
 };
 
 /// Touching it restarts the attempt.
@@ -38,6 +41,7 @@ class obj_killcube final : public Tile {
 
   void touched_by(obj_playercube& cube) override;
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::RestartCube; }
 };
 
 /// The goal. It pulses unless motion is reduced.
@@ -49,6 +53,7 @@ class obj_finishcube final : public Tile {
   void step() override;
   void touched_by(obj_playercube& cube) override;
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::FinishCube; }
 
  private:
   static constexpr int period = 40;

@@ -9,8 +9,10 @@ namespace morvel {
 void obj_solidfloor::touched_by(obj_playercube& cube) { cube.touch_floor(); }
 
 void obj_solidfloor::draw(Scene& scene) const {
-  shapes::slab(scene, position, textures::floor, lit(),
-               [&](Vec2 place) { return object_at_pos<obj_solidfloor>(game.stage, place); });
+  shapes::slab(
+      scene, position, textures::floor, lit(),
+      [&](Vec2 place) { return object_at_pos<obj_solidfloor>(game.stage, place); },
+      standing_at(game.stage, position));
 }
 
 void obj_unstablefloor::step() {

@@ -8,7 +8,8 @@
 namespace morvel {
 
 void obj_doorsolid::draw(Scene& scene) const {
-  shapes::filled_frame(scene, position, textures::door_frame, textures::door_closed, lit());
+  shapes::filled_frame(scene, position, textures::door_frame, textures::door_closed, lit(),
+                       framed_at());
 }
 
 void obj_door::step() {
@@ -28,7 +29,7 @@ void obj_door::step() {
 }
 
 void obj_door::draw(Scene& scene) const {
-  if (!block) shapes::frame(scene, position, textures::door_frame, lit());
+  if (!block) shapes::frame(scene, position, textures::door_frame, lit(), framed_at());
 }
 
 void obj_door::take_start_state() {

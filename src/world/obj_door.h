@@ -10,6 +10,7 @@ class obj_doorsolid final : public SolidTile {
   using SolidTile::SolidTile;
 
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::FilledFrame; }
 };
 
 /// A signal of its link opens it at once, or closes it a few steps later.
@@ -20,6 +21,10 @@ class obj_door final : public Tile {
   void create() override { take_start_state(); }
   void step() override;
   void draw(Scene& scene) const override;
+  /// While closed, its block is what stands there.
+  shapes::Standing standing() const override {
+    return block ? shapes::Standing::Nothing : shapes::Standing::Frame;
+  }
 
  private:
   void take_start_state();

@@ -15,6 +15,7 @@ class obj_portal final : public Tile {
   void step() override;
   void touched_by(obj_playercube& cube) override;
   void draw(Scene& scene) const override;
+  shapes::Standing standing() const override { return shapes::Standing::Portal; }
 
  private:
   bool has_partner() const;

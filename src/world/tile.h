@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game.h"
+#include "world/shapes.h"
 
 namespace morvel {
 
@@ -27,9 +28,13 @@ class Tile : public Object {
 
   /// In every frame in which the two overlap.
   virtual void touched_by(obj_playercube&) {}
+  /// How it hides the middle of the floor that it stands on.
+  virtual shapes::Standing standing() const { return shapes::Standing::Nothing; }
 
  protected:
   bool lit() const { return game.shell.lighting == 1; }
+  /// Whether a frame, filled or not, stands at a place.
+  std::function<bool(Vec2)> framed_at() const;
   /// A line of the debug output that ends with this tile's position.
   std::string report(std::string_view event) const;
 };
@@ -59,6 +64,10 @@ template <class Kind>
 Kind* object_at_pos(const Stage& stage, Vec2 place) {
   return stage.find<Kind>([&](const Kind& instance) { return instance.position == place; });
 }
+
+/// What the floor tile at the place has standing on it.
+shapes::Standing standing_at(const Stage& stage, Vec2 place);
+bool is_frame(shapes::Standing standing);
 
 /// " at X:480 Y:321"
 std::string position_text(Vec2 position);

@@ -64,5 +64,29 @@ TEST(Image, HeadersTellTheSizeOfEveryImageAndSmallCopiesAreSmaller) {
   EXPECT_EQ(image_size(images / "no such image.png"), std::nullopt);
 }
 
+// A backdrop fills the window, and is drawn the faster the less it needs to be enlarged or reduced.
+TEST(Image, AWindowReadsTheSmallestCopyOfEachBackdropThatFillsIt) {
+  const std::filesystem::path images = MORVEL_SOURCE_DIR "/assets/images";
+  const struct {
+    glm::ivec2 window;
+    const char* folder;
+  } cases[] = {
+      {{1366, 768}, "small"},  {{1600, 900}, "."},      {{1920, 1080}, "."},
+      {{1920, 1200}, "large"}, {{2560, 1440}, "large"}, {{3840, 2160}, "huge"},
+      {{5120, 2880}, "huge"},
+  };
+  for (const auto& entry : std::filesystem::directory_iterator{images / "backdrops"}) {
+    const std::filesystem::path name = entry.path().lexically_relative(images);
+    std::vector<std::filesystem::path> copies;
+    for (const char* folder : {"small", ".", "large", "huge"})
+      copies.push_back(images / folder / name);
+    for (const auto& [window, folder] : cases) {
+      EXPECT_EQ(smallest_copy(copies, window), images / folder / name) << window.x << " " << name;
+    }
+  }
+  const std::filesystem::path missing[] = {images / "no such image.png", images / "nor this.png"};
+  EXPECT_EQ(smallest_copy(missing, {1, 1}), missing[1]);
+}
+
 }  // namespace
 }  // namespace morvel

@@ -1,35 +1,17 @@
 #include "support/real_window.h"
 
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "desktop/desktop.h"
 #include "desktop/image_files.h"
 #include "tools/level_source.h"
 
 namespace morvel {
-namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-/// The process ends with the test, however that ends.
-pid_t spawn(const fs::path& folder, const std::string& command) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
-  fs::current_path(folder);
-  execlp("sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
-  _exit(127);
-}
-
-}  // namespace
 
 std::string output_of(const std::string& command) {
   const Owned<FILE, pclose> pipe{popen(command.c_str(), "r")};
@@ -43,15 +25,13 @@ RealWindow::RealWindow(const Folder& files, bool sound_device) {
   folder = mkdtemp(pattern.data());
   for (const auto& [name, content] : files) std::ofstream{folder / name} << content;
 
-  server = spawn(folder, "Xvfb -displayfd 1 -noreset -screen 0 1920x1080x24 >display 2>/dev/null");
-  wait_until("a display", [&] { return read_text_file(folder / "display").ends_with('\n'); });
-  display = "DISPLAY=:" + std::string{trimmed(read_text_file(folder / "display"))};
+  display = std::make_unique<VirtualDisplay>(folder, 1920, 1080);
 
   // OpenAL Soft has no driver named "none", so with that no sound device opens.
   const std::string sound = sound_device ? "null" : "none";
   // The graphics driver keeps memory to the end, which the leak check would report.
-  game = spawn(folder, "env " + display + " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=" + sound +
-                           " ASAN_OPTIONS=detect_leaks=0 '" +
+  game = spawn(folder, "env DISPLAY=" + display->name() + " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=" +
+                           sound + " ASAN_OPTIONS=detect_leaks=0 '" +
                            (program_folder() / "morvel").string() + "' >output");
   wait_until("the game's start",
              [&] { return file("savedata.ini").sections().contains("version"); });
@@ -59,17 +39,15 @@ RealWindow::RealWindow(const Folder& files, bool sound_device) {
 }
 
 RealWindow::~RealWindow() {
-  for (const pid_t process : {game, server}) {
-    if (process != 0 && kill(process, process == game ? SIGKILL : SIGTERM) == 0) {
-      waitpid(process, nullptr, 0);
-    }
-  }
+  if (game != 0 && kill(game, SIGKILL) == 0) waitpid(game, nullptr, 0);
+  display.reset();
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }
 
 std::string RealWindow::run(const std::string& command) const {
-  return output_of("cd '" + folder.string() + "' && export " + display + " && " + command);
+  return output_of("cd '" + folder.string() + "' && export DISPLAY=" + display->name() + " && " +
+                   command);
 }
 
 void RealWindow::click(int x, int y) const {
@@ -78,11 +56,7 @@ void RealWindow::click(int x, int y) const {
 }
 
 void RealWindow::wait_until(const std::string& what, const std::function<bool()>& condition) const {
-  const auto limit = std::chrono::steady_clock::now() + 60s;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) throw std::runtime_error{"waited for " + what};
-    std::this_thread::sleep_for(50ms);
-  }
+  morvel::wait_until(what, condition);
 }
 
 void RealWindow::wait_for_pixel(int x, int y, const std::function<bool(Color)>& wanted) const {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/color.h"
 #include "engine/ini_document.h"
+#include "support/virtual_display.h"
 #include "support/windowless.h"
 
 namespace morvel {
@@ -37,9 +37,8 @@ class RealWindow {
 
  private:
   std::filesystem::path folder;
-  std::string display;
+  std::unique_ptr<VirtualDisplay> display;
   std::string window;
-  pid_t server = 0;
   pid_t game = 0;
 };
 
