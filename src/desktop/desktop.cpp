@@ -34,8 +34,9 @@ bool Desktop::run_frame(Engine& engine) {
 
   if (engine.has_new_picture() && pacer.has_time_to_draw(stepped)) {
     engine.draw();
-    window.present(engine.picture());
-    frame.timing.draw_seconds = now() - stepped;
+    // A picture that the window shows already costs next to nothing. The time of the last one
+    // drawn stands for it, so that the frame rate shows what the game could do while it moves.
+    if (window.present(engine.picture())) frame.timing.draw_seconds = now() - stepped;
   }
   return engine.is_running();
 }
@@ -50,6 +51,7 @@ bool Desktop::gather_input_until_due() {
     audio.update();
     for (SDL_Event raw; SDL_PollEvent(&raw);) {
       if (raw.type == SDL_QUIT) return false;
+      if (raw.type == SDL_WINDOWEVENT) window.notice(raw.window);
       for (InputEvent& input : translate(raw, window)) {
         if (!keyboard.takes(input)) frame.events.push_back(std::move(input));
       }

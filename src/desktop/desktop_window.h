@@ -4,6 +4,7 @@
 
 #include "desktop/gl_window.h"
 #include "desktop/renderer.h"
+#include "desktop/shown_picture.h"
 #include "engine/platform.h"
 
 namespace morvel {
@@ -26,14 +27,17 @@ class DesktopWindow final : public Window {
   void centre() override;
   bool is_full_screen() const override;
   void set_full_screen(bool on) override;
-  void set_vsync(bool on) override { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+  void set_vsync(bool on) override;
   void set_texture_interpolation(bool on) override { renderer.interpolate = on; }
   void show_pointer(bool shown) override;
   void move_pointer(Vec2 to) override;
   void hold_pointer(bool held) override;
   std::string photograph(const DrawList& picture) override;
 
-  void present(const DrawList& picture);
+  /// Draws the picture and shows it, unless the window shows it already. True if it did.
+  bool present(const DrawList& picture);
+  /// Learns from SDL when the window's pixels are lost.
+  void notice(const SDL_WindowEvent& event);
   int draw_calls() const { return renderer.draw_calls(); }
 
   SDL_Window* handle() const { return window.handle(); }
@@ -48,6 +52,7 @@ class DesktopWindow final : public Window {
   const bool phone;
   GlWindow window;
   Renderer renderer;
+  ShownPicture shown;
   int steps_held = 0;
 };
 

@@ -45,6 +45,8 @@ struct Font {
 
   constexpr Font scaled(double factor) const { return {face, size * factor}; }
   constexpr double line_height() const { return size * 1.25; }
+
+  friend constexpr bool operator==(Font, Font) = default;
 };
 
 /// For diagnostics.
