@@ -130,6 +130,13 @@ void store_progress(Game& game) {
   }
 }
 
+/// With the music playing, and the pointer away from every button.
+void stand(RunningGame& run, Room room, int frames) {
+  store_progress(run.game);
+  run.game.go_to(room);
+  measure_frames(frames, [&] { run.frame(); });
+}
+
 void count_draw_calls(RunningGame& run) {
   const auto count = [&](const std::string& screen) {
     run.skip(1);
@@ -166,6 +173,7 @@ void measure(const std::vector<std::string>& words) {
   if (what == "tour") return tour(run, number(1));
   if (what == "enter") return enter_levels(run, number(1));
   if (what == "calls") return count_draw_calls(run);
+  if (what == "still") return stand(run, static_cast<Room>(number(1)), number(2));
   for (const FullBoard& full : full_boards) {
     if (full.name == words.at(1)) return play(run, full, what == "fancy", number(2));
   }
@@ -180,7 +188,7 @@ int main(int argc, char** argv) {
     morvel::bench::measure({argv + 1, argv + argc});
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\nusage: morvel_bench_game start | calls | tour CHANGES | "
-              << "enter WORLDS | fancy BOARD FRAMES | fast BOARD FRAMES\n";
+              << "enter WORLDS | still ROOM FRAMES | fancy BOARD FRAMES | fast BOARD FRAMES\n";
     return 1;
   }
 }

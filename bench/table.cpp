@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/codes.h"
 #include "full_boards.h"
 #include "trial.h"
 
@@ -118,6 +119,28 @@ void measure_processor_and_memory(const Effort& effort) {
       {"growth of that peak", "MB", 1, tour.at("peak"), 1.01, tour.at("peak halfway"), "halfway"});
 }
 
+/// Once they have come in, these show the same picture until the player does something.
+void measure_still_screens(const Effort& effort) {
+  constexpr std::pair<const char*, Room> screens[] = {
+      {"main menu", Room::menuroom},
+      {"options", Room::menusettings},
+      {"level select", Room::menuplay},
+  };
+  const std::string frames = to_string(effort.frames);
+  std::vector<Figures> bares, stills;
+  for (int round = 0; round < effort.rounds; ++round) {
+    bares.push_back(bare({frames}).figures);
+    Figures& still = stills.emplace_back();
+    for (const auto& [name, room] : screens) {
+      const std::string number = to_string(static_cast<int>(room));
+      still[name] = game({"still", number, frames}).figures.at("processor");
+    }
+  }
+  const auto [screen, time] = largest(medians(stills));
+  print({"processor time a step on a still screen (" + screen + ")", "ms", 2, time, 0.05,
+         medians(bares).at("processor")});
+}
+
 void measure_step(const Effort& effort) {
   const Figures steps =
       run_trial("morvel_bench_step", {"--benchmark_min_time=" + to_string(effort.seconds_of_steps)})
@@ -162,6 +185,7 @@ int main(int argc, char** argv) {
   try {
     measure_start(effort);
     measure_processor_and_memory(effort);
+    measure_still_screens(effort);
     measure_step(effort);
     const bool few_draw_calls = measure_draw_calls();
     measure_entering(effort);
