@@ -28,6 +28,7 @@ class Desktop {
   bool run_frame(Engine& engine);
 
   int draw_calls() const { return window.draw_calls(); }
+  int pictures_shown() const { return window.pictures_shown(); }
 
  private:
   double now() const;

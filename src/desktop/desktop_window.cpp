@@ -94,6 +94,7 @@ bool DesktopWindow::present(const DrawList& picture) {
   renderer.draw(picture, window_size);
   SDL_GL_SwapWindow(handle());
   shown.show(picture, window_size, renderer.interpolate);
+  ++shown_count;
   return true;
 }
 

@@ -39,6 +39,7 @@ class DesktopWindow final : public Window {
   /// Learns from SDL when the window's pixels are lost.
   void notice(const SDL_WindowEvent& event);
   int draw_calls() const { return renderer.draw_calls(); }
+  int pictures_shown() const { return shown_count; }
 
   SDL_Window* handle() const { return window.handle(); }
   /// Real pixels for each of the points in which SDL counts.
@@ -53,6 +54,7 @@ class DesktopWindow final : public Window {
   GlWindow window;
   Renderer renderer;
   ShownPicture shown;
+  int shown_count = 0;
   int steps_held = 0;
 };
 

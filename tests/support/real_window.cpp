@@ -9,6 +9,10 @@
 #include <fstream>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "desktop/desktop.h"
 #include "desktop/image_files.h"
 #include "tools/level_source.h"
@@ -29,7 +33,49 @@ pid_t spawn(const fs::path& folder, const std::string& command) {
   _exit(127);
 }
 
+/// Starts a display server in the folder, and gives its name, as in ":3".
+std::string start_display(const fs::path& folder, pid_t& server) {
+  server = spawn(folder, "Xvfb -displayfd 1 -noreset -screen 0 1920x1080x24 >display 2>/dev/null");
+  const auto limit = std::chrono::steady_clock::now() + 60s;
+  while (!read_text_file(folder / "display").ends_with('\n')) {
+    if (std::chrono::steady_clock::now() > limit) throw std::runtime_error{"waited for a display"};
+    std::this_thread::sleep_for(50ms);
+  }
+  return ':' + std::string{trimmed(read_text_file(folder / "display"))};
+}
+
+void end(pid_t& process, int signal) {
+  if (process != 0 && kill(process, signal) == 0) waitpid(process, nullptr, 0);
+  process = 0;
+}
+
+fs::path new_folder() {
+  std::string pattern = fs::temp_directory_path() / "morvel-XXXXXX";
+  return mkdtemp(pattern.data());
+}
+
 }  // namespace
+
+OwnDisplay::OwnDisplay() : folder(new_folder()), left_folder(fs::current_path()) {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver and the system's libraries keep memory to the end, which is not ours to
+  // free.
+  __lsan_disable();
+#endif
+  setenv("DISPLAY", start_display(folder, server).c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  fs::current_path(folder);
+}
+
+OwnDisplay::~OwnDisplay() {
+  fs::current_path(left_folder);
+  end(server, SIGTERM);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_enable();
+#endif
+}
 
 std::string output_of(const std::string& command) {
   const Owned<FILE, pclose> pipe{popen(command.c_str(), "r")};
@@ -39,13 +85,9 @@ std::string output_of(const std::string& command) {
 }
 
 RealWindow::RealWindow(const Folder& files, bool sound_device) {
-  std::string pattern = fs::temp_directory_path() / "morvel-XXXXXX";
-  folder = mkdtemp(pattern.data());
+  folder = new_folder();
   for (const auto& [name, content] : files) std::ofstream{folder / name} << content;
-
-  server = spawn(folder, "Xvfb -displayfd 1 -noreset -screen 0 1920x1080x24 >display 2>/dev/null");
-  wait_until("a display", [&] { return read_text_file(folder / "display").ends_with('\n'); });
-  display = "DISPLAY=:" + std::string{trimmed(read_text_file(folder / "display"))};
+  display = "DISPLAY=" + start_display(folder, server);
 
   // OpenAL Soft has no driver named "none", so with that no sound device opens.
   const std::string sound = sound_device ? "null" : "none";
@@ -59,11 +101,8 @@ RealWindow::RealWindow(const Folder& files, bool sound_device) {
 }
 
 RealWindow::~RealWindow() {
-  for (const pid_t process : {game, server}) {
-    if (process != 0 && kill(process, process == game ? SIGKILL : SIGTERM) == 0) {
-      waitpid(process, nullptr, 0);
-    }
-  }
+  end(game, SIGKILL);
+  end(server, SIGTERM);
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }
