@@ -7,6 +7,7 @@
 #include "common/save_file.h"
 #include "desktop/desktop.h"
 #include "full_boards.h"
+#include "menus/main_menu.h"
 #include "meters.h"
 #include "play/pause.h"
 #include "userlevels/level_library.h"
@@ -52,7 +53,7 @@ struct RunningGame {
     write_board(*file, full.cells());
   }
 
-  Desktop desktop{{"Morvel", design_size}};
+  Desktop desktop{{"Morvel", design_size, false, main_menu_images}};
   Game game{desktop.platform(), morvel_blueprint()};
 };
 

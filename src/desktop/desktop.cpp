@@ -16,8 +16,10 @@ std::filesystem::path program_folder() {
 Desktop::Desktop(const DesktopOptions& options)
     : assets(program_folder() / "assets"),
       typefaces(program_folder() / "fonts"),
-      window(options, assets / "images", typefaces),
-      audio(assets / "audio"),
+      images_ahead(assets / "images", options.first_images),
+      sound_device(std::async(std::launch::async, SoundDevice::open)),
+      window(options, assets / "images", images_ahead, typefaces),
+      audio(assets / "audio", sound_device.get()),
       files(".", assets / "levels"),
       device(window.handle(), options.phone) {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/image_files.h"
+#include "desktop/images_ahead.h"
 
 namespace morvel {
 namespace {
@@ -12,13 +13,12 @@ int whole(double value) { return static_cast<int>(std::lround(value)); }
 }  // namespace
 
 DesktopWindow::DesktopWindow(const DesktopOptions& options, const std::filesystem::path& images,
-                             const Typefaces& typefaces)
+                             ImagesAhead& ahead, const Typefaces& typefaces)
     : phone(options.phone),
       window(options.title, whole(options.window_size.x), whole(options.window_size.y)),
-      renderer(images, typefaces) {
-  if (const auto icon = open_image(images / "icon.png")) {
-    Bitmap pixels = Bitmap::copy_of(std::move(*icon));
-    SDL_SetWindowIcon(handle(), surface_over(pixels).get());
+      renderer(images, ahead, typefaces) {
+  if (std::optional<Bitmap> icon = ahead.take_icon()) {
+    SDL_SetWindowIcon(handle(), surface_over(*icon).get());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "desktop/gl_window.h"
 #include "desktop/renderer.h"
@@ -14,12 +15,15 @@ struct DesktopOptions {
   Vec2 window_size;
   /// Stand in for a phone: the mouse is the finger, which no program hides, moves or holds.
   bool phone = false;
+  /// What the first screen shows at the sprites' own size, when the window has the size above.
+  /// They are read while the window opens.
+  std::span<const SpriteFrame> first_images;
 };
 
 class DesktopWindow final : public Window {
  public:
   DesktopWindow(const DesktopOptions& options, const std::filesystem::path& images,
-                const Typefaces& typefaces);
+                ImagesAhead& ahead, const Typefaces& typefaces);
 
   Vec2 size() const override;
   Vec2 display_size() const override;

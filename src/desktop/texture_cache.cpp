@@ -8,21 +8,13 @@
 #endif
 
 #include "desktop/image_files.h"
+#include "desktop/images_ahead.h"
 
 namespace morvel {
 namespace {
 
 constexpr int frames_kept = 60;
 constexpr int sheet_columns = 6;
-
-/// Left to itself the C library learns to put even images on the heap, where those that come and go
-/// leave holes of many megabytes. What a frame needs stays there, since fresh pages are slow.
-void keep_images_off_the_heap() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  mallopt(M_TRIM_THRESHOLD, 2 << 20);
-#endif
-}
 
 /// A white pixel stands in for an image that cannot be read.
 std::unique_ptr<Image> open(const std::filesystem::path& file) {
@@ -49,7 +41,16 @@ Rect uv_on_sheet(const Sprite& sprite, int frame) {
 
 }  // namespace
 
-TextureCache::TextureCache(std::filesystem::path folder) : folder(std::move(folder)) {
+// What a frame needs stays on the heap, since fresh pages are slow.
+void keep_images_off_the_heap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+}
+
+TextureCache::TextureCache(std::filesystem::path folder, ImagesAhead& ahead)
+    : folder(std::move(folder)), ahead(ahead) {
   keep_images_off_the_heap();
   white_pixel.assign(Bitmap{{1, 1}});
 }
@@ -65,8 +66,10 @@ TextureCache::Cutout TextureCache::sprite(const Sprite& sprite, int frame, glm::
     if (sprite.kind == Sprite::Kind::Backdrop) drop_idle_sprites(0);  // it is a new screen
     if (on_sheet) {
       load_sheet(texture, sprite, pixels);
+    } else if (std::optional<Bitmap> ready = ahead.take(sprite, frame, pixels)) {
+      texture.assign(std::move(*ready));
     } else {
-      texture.assign(ReducedImage{*open_frame(sprite, frame, pixels), pixels});
+      texture.assign(ReducedImage{*open_frame(folder, sprite, frame, pixels), pixels});
     }
   }
   return {texture, on_sheet ? uv_on_sheet(sprite, frame) : Rect{0, 0, 1, 1}};
@@ -87,12 +90,14 @@ const GlTexture& TextureCache::board(const Texture& texture, double window_heigh
 }
 
 void TextureCache::end_frame() {
+  ahead.forget();  // what the first picture has not taken is not wanted
   for (auto& [key, entry] : sprites) ++entry.frames_unused;
   drop_idle_sprites(frames_kept);
 }
 
-std::unique_ptr<Image> TextureCache::open_frame(const Sprite& sprite, int frame,
-                                                glm::ivec2 pixels) const {
+std::unique_ptr<Image> TextureCache::open_frame(const std::filesystem::path& folder,
+                                                const Sprite& sprite, int frame,
+                                                glm::ivec2 pixels) {
   const std::string name = std::string{sprite.file} + '_' + std::to_string(frame) +
                            (sprite.kind == Sprite::Kind::Backdrop ? ".jpg" : ".png");
   const std::filesystem::path small = folder / "small" / name;
@@ -102,11 +107,11 @@ std::unique_ptr<Image> TextureCache::open_frame(const Sprite& sprite, int frame,
 }
 
 void TextureCache::load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const {
-  const glm::ivec2 size = glm::min(pixels, open_frame(sprite, 0, pixels)->size());
+  const glm::ivec2 size = glm::min(pixels, open_frame(folder, sprite, 0, pixels)->size());
   texture.make_room(size * sheet_size(sprite));
   // The spare places are filled too, because an enlarged frame takes in its neighbours' margins.
   for (int place = 0; place < sheet_columns * sheet_size(sprite).y; ++place) {
-    const auto image = open_frame(sprite, place % sprite.frames, size);
+    const auto image = open_frame(folder, sprite, place % sprite.frames, size);
     texture.paste(ReducedImage{*image, size}, size * place_on_sheet(place));
   }
 }

@@ -27,6 +27,12 @@ struct Sprite {
   }
 };
 
+/// One frame of a sprite, as a screen shows it at its own size.
+struct SpriteFrame {
+  const Sprite* sprite;
+  int frame = 0;
+};
+
 /// The skin of a face in the 3D scene, stored as `images/board/<name>.png`.
 struct Texture {
   std::string_view name;

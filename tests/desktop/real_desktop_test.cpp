@@ -2,6 +2,7 @@
 
 #include "app/rooms.h"
 #include "desktop/desktop.h"
+#include "menus/main_menu.h"
 #include "support/real_window.h"
 
 namespace morvel {
@@ -9,7 +10,10 @@ namespace {
 
 /// The game as `main` starts it, on the real platform in this process.
 struct RealGame {
-  RealGame() { game.start(); }
+  explicit RealGame(std::span<const SpriteFrame> first_images = main_menu_images)
+      : desktop({"Morvel", design_size, false, first_images}) {
+    game.start();
+  }
 
   /// How many pictures the window was given in so many frames.
   int shown_in(int frames) {
@@ -19,7 +23,7 @@ struct RealGame {
   }
   SDL_Window* window() const { return SDL_GL_GetCurrentWindow(); }
 
-  Desktop desktop{{"Morvel", design_size}};
+  Desktop desktop;
   Game game{desktop.platform(), morvel_blueprint()};
 };
 
@@ -53,6 +57,18 @@ TEST(RealDesktop, ShowsAPictureOnceUnlessTheWindowHasLostIt) {
     EXPECT_EQ(run.shown_in(10) > 0, shows);
     EXPECT_EQ(run.shown_in(10), 0);
   }
+}
+
+TEST(RealDesktop, StartsWithTheSamePictureWhenItReadsTheImagesAhead) {
+  const OwnDisplay display;
+  const auto first_picture = [](std::span<const SpriteFrame> read_ahead) {
+    RealGame run{read_ahead};
+    while (run.desktop.pictures_shown() == 0) run.desktop.run_frame(run.game);
+    return run.game.platform.window.photograph(run.game.picture());
+  };
+  const std::string ahead = first_picture(main_menu_images);
+  EXPECT_FALSE(ahead.empty());
+  EXPECT_TRUE(ahead == first_picture({}));
 }
 
 }  // namespace
