@@ -37,7 +37,7 @@ bool Desktop::run_frame(Engine& engine) {
   if (engine.has_new_picture() && pacer.has_time_to_draw(stepped)) {
     engine.draw();
     // A picture that the window shows already costs next to nothing. The time of the last one
-    // drawn stands for it, so that the frame rate shows what the game could do while it moves.
+    // drawn stands for it, so that the frame rate tells what it costs to draw.
     if (window.present(engine.picture())) frame.timing.draw_seconds = now() - stepped;
   }
   return engine.is_running();

@@ -90,7 +90,7 @@ std::string DesktopWindow::photograph(const DrawList& picture) {
 
 bool DesktopWindow::present(const DrawList& picture) {
   const Vec2 window_size = size();
-  if (!shown.differs(picture, window_size, renderer.interpolate)) return false;
+  if (!shown.is_due(picture, window_size, renderer.interpolate)) return false;
   renderer.draw(picture, window_size);
   SDL_GL_SwapWindow(handle());
   shown.show(picture, window_size, renderer.interpolate);

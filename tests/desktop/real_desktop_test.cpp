@@ -27,35 +27,40 @@ struct RealGame {
   Game game{desktop.platform(), morvel_blueprint()};
 };
 
-TEST(RealDesktop, ShowsAPictureOnceUnlessTheWindowHasLostIt) {
+TEST(RealDesktop, DrawsAStillPictureNoMoreUnlessTheWindowLosesItButStillTellsWhatItCosts) {
   const OwnDisplay display;
   RealGame run;
   EXPECT_GE(run.shown_in(10), 1);
+  using testing::Eq, testing::Ge;
+  // A new picture is drawn twice, the second time to learn what drawing it costs.
   const struct {
     const char* what;
     std::function<void()> act;
-    bool shows;
+    testing::Matcher<int> shown;
   } cases[] = {
-      {"nothing", [] {}, false},
+      {"nothing", [] {}, Eq(0)},
       {"the pointer over the play button", [&] { SDL_WarpMouseInWindow(run.window(), 683, 500); },
-       true},
+       Eq(2)},
       {"hidden and shown again",
        [&] {
          SDL_HideWindow(run.window());
          SDL_ShowWindow(run.window());
        },
-       true},
+       Ge(1)},
       {"resized",
        [&] {
          run.game.platform.window.resize({1000, 600});
        },
-       true},
+       Ge(2)},
   };
-  for (const auto& [what, act, shows] : cases) {
+  for (const auto& [what, act, shown] : cases) {
     SCOPED_TRACE(what);
     act();
-    EXPECT_EQ(run.shown_in(10) > 0, shows);
+    EXPECT_THAT(run.shown_in(10), shown);
+    const double drawing = run.game.timing().draw_seconds;
     EXPECT_EQ(run.shown_in(10), 0);
+    EXPECT_GT(drawing, 0);
+    EXPECT_EQ(run.game.timing().draw_seconds, drawing);
   }
 }
 
