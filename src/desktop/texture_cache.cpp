@@ -16,6 +16,14 @@ namespace {
 constexpr int frames_kept = 60;
 constexpr int sheet_columns = 6;
 
+/// The pages that freed memory has left within the heap go back to the system. Images, and what the
+/// graphics driver needs while it first draws a screen, leave many such behind.
+void give_back_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 /// A white pixel stands in for an image that cannot be read.
 std::unique_ptr<Image> open(const std::filesystem::path& file) {
   if (auto image = open_image(file)) return image;
@@ -63,7 +71,10 @@ TextureCache::Cutout TextureCache::sprite(const Sprite& sprite, int frame, glm::
   entry->second.frames_unused = 0;
 
   if (is_new) {
-    if (sprite.kind == Sprite::Kind::Backdrop) drop_idle_sprites(0);  // it is a new screen
+    if (sprite.kind == Sprite::Kind::Backdrop) {  // it is a new screen
+      drop_idle_sprites(0);
+      new_screen = true;
+    }
     if (on_sheet) {
       load_sheet(texture, sprite, pixels);
     } else if (std::optional<Bitmap> ready = ahead.take(sprite, frame, pixels)) {
@@ -93,6 +104,7 @@ void TextureCache::end_frame() {
   ahead.forget();  // what the first picture has not taken is not wanted
   for (auto& [key, entry] : sprites) ++entry.frames_unused;
   drop_idle_sprites(frames_kept);
+  if (std::exchange(new_screen, false)) give_back_free_memory();
 }
 
 std::unique_ptr<Image> TextureCache::open_frame(const std::filesystem::path& folder,

@@ -54,7 +54,8 @@ class TextureCache {
   ImagesAhead& ahead;
   std::map<SpriteKey, Entry> sprites;
   std::map<const Texture*, GlTexture> boards;
-  int board_side = 0;  // their largest side, in pixels
+  bool new_screen = false;  // since the last `end_frame`
+  int board_side = 0;       // their largest side, in pixels
   GlTexture white_pixel;
 };
 
