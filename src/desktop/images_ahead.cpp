@@ -19,7 +19,7 @@ std::optional<Bitmap> copy_of(std::unique_ptr<Image> image) {
 }  // namespace
 
 ImagesAhead::ImagesAhead(const std::filesystem::path& folder, std::span<const SpriteFrame> frames) {
-  keep_images_off_the_heap();
+  keep_memory_compact();
   // The decoders are made ready here, once, and not by the first thread that needs them.
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   std::vector<Read> wanted;

@@ -49,17 +49,21 @@ Rect uv_on_sheet(const Sprite& sprite, int frame) {
 
 }  // namespace
 
-// What a frame needs stays on the heap, since fresh pages are slow.
-void keep_images_off_the_heap() {
+void keep_memory_compact() {
 #ifdef __GLIBC__
+  // Left to itself the C library learns to put even images on the heap, where those that come and
+  // go leave holes of many megabytes. What a frame needs stays there, since fresh pages are slow.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, 2 << 20);
+  // Each thread would have a heap of its own, which keeps what that thread has freed for itself
+  // alone: one that has read images holds on to megabytes.
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
 TextureCache::TextureCache(std::filesystem::path folder, ImagesAhead& ahead)
     : folder(std::move(folder)), ahead(ahead) {
-  keep_images_off_the_heap();
+  keep_memory_compact();
   white_pixel.assign(Bitmap{{1, 1}});
 }
 

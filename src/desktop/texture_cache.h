@@ -12,9 +12,9 @@ namespace morvel {
 
 class ImagesAhead;
 
-/// Left to itself the C library learns to put even images on the heap, where those that come and go
-/// leave holes of many megabytes. Called before any image is read.
-void keep_images_off_the_heap();
+/// Settings of the C library that keep the memory small. Called before any image is read, and
+/// before the threads that read them start.
+void keep_memory_compact();
 
 /// Loads images when they are first drawn, and lets go of sprites that have left the screen.
 class TextureCache {
