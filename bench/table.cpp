@@ -87,7 +87,7 @@ void measure_start(const Effort& effort) {
     bares.push_back(wait(bare({})));
     ours.push_back(wait(game({"start"})));
   }
-  print({"start to first picture", "ms", 0, median(ours), 1.5, median(bares)});
+  print({"start to first picture", "ms", 0, median(ours), 1.15, median(bares)});
 }
 
 void measure_processor_and_memory(const Effort& effort) {
@@ -110,11 +110,11 @@ void measure_processor_and_memory(const Effort& effort) {
          of(bares, "processor")});
   print({"processor time a step, fast", "ms", 2, of(fast, "processor"), 0.6, of(fancy, "processor"),
          "fancy"});
-  print({"peak memory on that board", "MB", 1, of(fancy, "peak"), 1.3, of(bares, "peak")});
+  print({"peak memory on that board", "MB", 1, of(fancy, "peak"), 1.15, of(bares, "peak")});
 
   const Figures tour = game({"tour", to_string(effort.room_changes)}).figures;
   print({"peak memory after " + to_string(effort.room_changes) + " room changes", "MB", 1,
-         tour.at("peak"), 1.3, of(bares, "peak")});
+         tour.at("peak"), 1.15, of(bares, "peak")});
   print(
       {"growth of that peak", "MB", 1, tour.at("peak"), 1.01, tour.at("peak halfway"), "halfway"});
 }
