@@ -16,11 +16,8 @@ DesktopWindow::DesktopWindow(const DesktopOptions& options, const std::filesyste
                              ImagesAhead& ahead, const Typefaces& typefaces)
     : phone(options.phone),
       window(options.title, whole(options.window_size.x), whole(options.window_size.y)),
-      renderer(images, ahead, typefaces) {
-  if (std::optional<Bitmap> icon = ahead.take_icon()) {
-    SDL_SetWindowIcon(handle(), surface_over(*icon).get());
-  }
-}
+      renderer(images, ahead, typefaces),
+      icon(ahead.take_icon()) {}
 
 Vec2 DesktopWindow::size() const {
   int width = 0, height = 0;
@@ -93,6 +90,8 @@ bool DesktopWindow::present(const DrawList& picture) {
   if (!shown.is_due(picture, window_size, renderer.interpolate)) return false;
   renderer.draw(picture, window_size);
   SDL_GL_SwapWindow(handle());
+  if (icon) SDL_SetWindowIcon(handle(), surface_over(*icon).get());
+  icon.reset();
   shown.show(picture, window_size, renderer.interpolate);
   ++shown_count;
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "desktop/gl_window.h"
@@ -58,6 +59,7 @@ class DesktopWindow final : public Window {
   GlWindow window;
   Renderer renderer;
   ShownPicture shown;
+  std::optional<Bitmap> icon;  // given to the window after its first picture, which is more urgent
   int shown_count = 0;
   int steps_held = 0;
 };
