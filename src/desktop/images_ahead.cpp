@@ -1,7 +1,5 @@
 #include "desktop/images_ahead.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <utility>
 
@@ -20,8 +18,6 @@ std::optional<Bitmap> copy_of(std::unique_ptr<Image> image) {
 
 ImagesAhead::ImagesAhead(const std::filesystem::path& folder, std::span<const SpriteFrame> frames) {
   keep_memory_compact();
-  // The decoders are made ready here, once, and not by the first thread that needs them.
-  IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   std::vector<Read> wanted;
   for (const auto& [sprite, frame] : frames) {
     // Rounded as the renderer rounds a size.
