@@ -137,7 +137,7 @@ void measure_still_screens(const Effort& effort) {
     }
   }
   const auto [screen, time] = largest(medians(stills));
-  print({"processor time a step on a still screen (" + screen + ")", "ms", 2, time, 0.05,
+  print({"processor time a step, still screen (" + screen + ")", "ms", 2, time, 0.05,
          medians(bares).at("processor")});
 }
 
