@@ -8,6 +8,7 @@
 #include "common/save_file.h"
 #include "desktop/desktop.h"
 #include "full_boards.h"
+#include "menus/main_menu.h"
 #include "meters.h"
 #include "play/pause.h"
 #include "userlevels/level_library.h"
@@ -58,7 +59,7 @@ struct RunningGame {
     write_board(*file, full.cells());
   }
 
-  Desktop desktop{{"Morvel", design_size}};
+  Desktop desktop{{"Morvel", design_size, false, main_menu_images}};
   Game game{desktop.platform(), morvel_blueprint()};
 };
 
@@ -164,6 +165,13 @@ void store_progress(Game& game) {
   }
 }
 
+/// With the music playing, and the pointer away from every button.
+void stand(RunningGame& run, Room room, int frames) {
+  store_progress(run.game);
+  run.game.go_to(room);
+  measure_frames(frames, [&] { run.frame(); });
+}
+
 void count_draw_calls(RunningGame& run) {
   const auto count = [&](const std::string& screen) {
     run.skip(1);
@@ -200,6 +208,7 @@ void measure(const std::vector<std::string>& words) {
   if (what == "tour") return tour(run, number(1));
   if (what == "enter") return enter_levels(run, number(1));
   if (what == "calls") return count_draw_calls(run);
+  if (what == "still") return stand(run, static_cast<Room>(number(1)), number(2));
   const auto size = [&](std::size_t index) {
     return Vec2{std::stod(words.at(index)), std::stod(words.at(index + 1))};
   };
@@ -223,7 +232,7 @@ int main(int argc, char** argv) {
     morvel::bench::measure({argv + 1, argv + argc});
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\nusage: morvel_bench_game start | calls | tour CHANGES | "
-              << "enter WORLDS | fancy BOARD FRAMES | fast BOARD FRAMES | "
+              << "enter WORLDS | still ROOM FRAMES | fancy BOARD FRAMES | fast BOARD FRAMES | "
               << "menu WIDTH HEIGHT FRAMES | sized BOARD WIDTH HEIGHT FRAMES\n";
     return 1;
   }

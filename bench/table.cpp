@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/codes.h"
 #include "full_boards.h"
 #include "trial.h"
 
@@ -86,7 +87,7 @@ void measure_start(const Effort& effort) {
     bares.push_back(wait(bare({})));
     ours.push_back(wait(game({"start"})));
   }
-  print({"start to first picture", "ms", 0, median(ours), 1.5, median(bares)});
+  print({"start to first picture", "ms", 0, median(ours), 1.15, median(bares)});
 }
 
 void measure_processor_and_memory(const Effort& effort) {
@@ -109,11 +110,11 @@ void measure_processor_and_memory(const Effort& effort) {
          of(bares, "processor")});
   print({"processor time a step, fast", "ms", 2, of(fast, "processor"), 0.6, of(fancy, "processor"),
          "fancy"});
-  print({"peak memory on that board", "MB", 1, of(fancy, "peak"), 1.3, of(bares, "peak")});
+  print({"peak memory on that board", "MB", 1, of(fancy, "peak"), 1.15, of(bares, "peak")});
 
   const Figures tour = game({"tour", to_string(effort.room_changes)}).figures;
   print({"peak memory after " + to_string(effort.room_changes) + " room changes", "MB", 1,
-         tour.at("peak"), 1.3, of(bares, "peak")});
+         tour.at("peak"), 1.15, of(bares, "peak")});
   print(
       {"growth of that peak", "MB", 1, tour.at("peak"), 1.01, tour.at("peak halfway"), "halfway"});
 }
@@ -139,6 +140,28 @@ void measure_per_pixel(const Effort& effort) {
            medians(larger).at("processor") * pixels, 1.1, medians(smaller).at("processor"),
            "1080p"});
   }
+}
+
+/// Once they have come in, these show the same picture until the player does something.
+void measure_still_screens(const Effort& effort) {
+  constexpr std::pair<const char*, Room> screens[] = {
+      {"main menu", Room::menuroom},
+      {"options", Room::menusettings},
+      {"level select", Room::menuplay},
+  };
+  const std::string frames = to_string(effort.frames);
+  std::vector<Figures> bares, stills;
+  for (int round = 0; round < effort.rounds; ++round) {
+    bares.push_back(bare({frames}).figures);
+    Figures& still = stills.emplace_back();
+    for (const auto& [name, room] : screens) {
+      const std::string number = to_string(static_cast<int>(room));
+      still[name] = game({"still", number, frames}).figures.at("processor");
+    }
+  }
+  const auto [screen, time] = largest(medians(stills));
+  print({"processor time a step, still screen (" + screen + ")", "ms", 2, time, 0.05,
+         medians(bares).at("processor")});
 }
 
 void measure_step(const Effort& effort) {
@@ -185,6 +208,7 @@ int main(int argc, char** argv) {
   try {
     measure_start(effort);
     measure_processor_and_memory(effort);
+    measure_still_screens(effort);
     measure_per_pixel(effort);
     measure_step(effort);
     const bool few_draw_calls = measure_draw_calls();

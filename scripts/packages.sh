@@ -2,7 +2,7 @@
 
 game_packages=(
   g++ cmake ninja-build pkgconf
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libjpeg-dev
   libepoxy-dev libglm-dev libgl1-mesa-dri
   libopenal-dev libvorbis-dev
   fonts-quicksand fonts-dejavu-core

@@ -3,6 +3,7 @@
 
 #include "app/rooms.h"
 #include "desktop/desktop.h"
+#include "menus/main_menu.h"
 
 int main(int argc, char** argv) {
   using namespace morvel;
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   }
 
   try {
-    Desktop desktop{{"Morvel", design_size, phone}};
+    Desktop desktop{{"Morvel", design_size, phone, main_menu_images}};
     Game game{desktop.platform(), morvel_blueprint()};
     game.start();
     while (desktop.run_frame(game)) {

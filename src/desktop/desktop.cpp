@@ -16,8 +16,10 @@ std::filesystem::path program_folder() {
 Desktop::Desktop(const DesktopOptions& options)
     : assets(program_folder() / "assets"),
       typefaces(program_folder() / "fonts"),
-      window(options, assets / "images", typefaces),
-      audio(assets / "audio"),
+      images_ahead(assets / "images", options.first_images),
+      sound_device(std::async(std::launch::async, SoundDevice::open)),
+      window(options, assets / "images", images_ahead, typefaces),
+      audio(assets / "audio", sound_device.get()),
       files(".", assets / "levels"),
       device(window.handle(), options.phone) {}
 
@@ -34,8 +36,9 @@ bool Desktop::run_frame(Engine& engine) {
 
   if (engine.has_new_picture() && pacer.has_time_to_draw(stepped)) {
     engine.draw();
-    window.present(engine.picture());
-    frame.timing.draw_seconds = now() - stepped;
+    // A picture that the window shows already costs next to nothing. The time of the last one
+    // drawn stands for it, so that the frame rate tells what it costs to draw.
+    if (window.present(engine.picture())) frame.timing.draw_seconds = now() - stepped;
   }
   return engine.is_running();
 }
@@ -50,6 +53,7 @@ bool Desktop::gather_input_until_due() {
     audio.update();
     for (SDL_Event raw; SDL_PollEvent(&raw);) {
       if (raw.type == SDL_QUIT) return false;
+      if (raw.type == SDL_WINDOWEVENT) window.notice(raw.window);
       for (InputEvent& input : translate(raw, window)) {
         if (!keyboard.takes(input)) frame.events.push_back(std::move(input));
       }

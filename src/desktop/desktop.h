@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "desktop/desktop_device.h"
 #include "desktop/desktop_window.h"
 #include "desktop/disk_files.h"
 #include "desktop/frame_pacer.h"
+#include "desktop/images_ahead.h"
 #include "desktop/keyboard_stand_in.h"
 #include "desktop/openal_audio.h"
 #include "engine/engine.h"
@@ -28,6 +30,7 @@ class Desktop {
   bool run_frame(Engine& engine);
 
   int draw_calls() const { return window.draw_calls(); }
+  int pictures_shown() const { return window.pictures_shown(); }
 
  private:
   double now() const;
@@ -38,6 +41,10 @@ class Desktop {
   const std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now();
   const std::filesystem::path assets;
   Typefaces typefaces;
+  SdlVideo video;
+  // These two go on on other threads while the window opens, which takes the longest.
+  ImagesAhead images_ahead;
+  std::future<SoundDevice> sound_device;
   DesktopWindow window;
   OpenAlAudio audio;
   DiskFiles files;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop/image_files.h"
+#include "desktop/images_ahead.h"
 
 namespace morvel {
 namespace {
@@ -12,15 +13,11 @@ int whole(double value) { return static_cast<int>(std::lround(value)); }
 }  // namespace
 
 DesktopWindow::DesktopWindow(const DesktopOptions& options, const std::filesystem::path& images,
-                             const Typefaces& typefaces)
+                             ImagesAhead& ahead, const Typefaces& typefaces)
     : phone(options.phone),
       window(options.title, whole(options.window_size.x), whole(options.window_size.y)),
-      renderer(images, typefaces) {
-  if (const auto icon = open_image(images / "icon.png")) {
-    Bitmap pixels = Bitmap::copy_of(std::move(*icon));
-    SDL_SetWindowIcon(handle(), surface_over(pixels).get());
-  }
-}
+      renderer(images, ahead, typefaces),
+      icon(ahead.take_icon()) {}
 
 Vec2 DesktopWindow::size() const {
   int width = 0, height = 0;
@@ -43,6 +40,7 @@ Vec2 DesktopWindow::display_size() const {
 void DesktopWindow::resize(Vec2 size) {
   const Vec2 points = size / density();
   SDL_SetWindowSize(handle(), whole(points.x), whole(points.y));
+  shown.forget();
 }
 
 void DesktopWindow::centre() {
@@ -57,6 +55,12 @@ void DesktopWindow::set_full_screen(bool on) {
   if (on == is_full_screen()) return;
   SDL_SetWindowFullscreen(handle(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   steps_held = 0;
+  shown.forget();
+}
+
+void DesktopWindow::set_vsync(bool on) {
+  SDL_GL_SetSwapInterval(on ? 1 : 0);
+  shown.forget();
 }
 
 void DesktopWindow::show_pointer(bool shown) {
@@ -81,9 +85,29 @@ std::string DesktopWindow::photograph(const DrawList& picture) {
   return encode_png(image);
 }
 
-void DesktopWindow::present(const DrawList& picture) {
-  renderer.draw(picture, size());
+bool DesktopWindow::present(const DrawList& picture) {
+  const Vec2 window_size = size();
+  if (!shown.is_due(picture, window_size, renderer.interpolate)) return false;
+  renderer.draw(picture, window_size);
   SDL_GL_SwapWindow(handle());
+  if (icon) SDL_SetWindowIcon(handle(), surface_over(*icon).get());
+  icon.reset();
+  shown.show(picture, window_size, renderer.interpolate);
+  ++shown_count;
+  return true;
+}
+
+void DesktopWindow::notice(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: shown.forget(); break;
+    default: break;
+  }
 }
 
 }  // namespace morvel

@@ -2,7 +2,7 @@
 
 namespace morvel {
 
-GlWindow::Video::Video() {
+SdlVideo::SdlVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 #ifdef __linux__
   // Left to itself, SDL falls back on a driver that shows nothing.

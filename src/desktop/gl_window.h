@@ -4,7 +4,15 @@
 
 namespace morvel {
 
-/// SDL's video system, a window, and an OpenGL 3.3 or OpenGL ES 3.0 context made current in it.
+/// SDL's video system, for as long as it lives. Starting it may start another program, which is
+/// best done before this one has threads.
+struct SdlVideo {
+  SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  ~SdlVideo() { SDL_Quit(); }
+};
+
+/// A window with an OpenGL 3.3 or OpenGL ES 3.0 context made current in it. It needs `SdlVideo`.
 class GlWindow {
  public:
   GlWindow(const char* title, int width, int height);
@@ -12,15 +20,8 @@ class GlWindow {
   SDL_Window* handle() const { return window.get(); }
 
  private:
-  struct Video {
-    Video();
-    Video(const Video&) = delete;
-    ~Video() { SDL_Quit(); }
-  };
-
   bool open(const char* title, int width, int height, SDL_GLprofile profile);
 
-  Video video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<void, SDL_GL_DeleteContext> context;
 };

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <utility>
 
+#include "desktop/file_rows.h"
+
 namespace morvel {
 namespace {
 
@@ -43,6 +45,49 @@ class ImageFile final : public Image {
   OwnedSurface surface;  // RGB24 or RGBA32
   std::vector<std::uint8_t> bytes;
   int converted = -1;  // the row that they hold
+};
+
+/// Decodes and converts one row at a time as they are asked for, so that a large picture never lies
+/// whole in memory on its way to a texture. A row before the last one starts it again from the top.
+class StreamedFile final : public Image {
+ public:
+  StreamedFile(std::filesystem::path path, std::unique_ptr<FileRows> rows)
+      : path(std::move(path)),
+        rows(std::move(rows)),
+        pixels(this->rows->size()),
+        decoded(static_cast<std::size_t>(pixels.x * this->rows->channels())),
+        bytes(static_cast<std::size_t>(pixels.x * channels)) {}
+
+  glm::ivec2 size() const override { return pixels; }
+
+  const std::uint8_t* row(int y) override {
+    if (y == next - 1) return bytes.data();
+    if (y < next) start_again();
+    const bool has_alpha = decoded.size() == bytes.size();
+    for (; next <= y; ++next) {
+      if (rows && !rows->next(decoded.data())) {
+        std::cerr << "morvel: cannot load all of " << path << '\n';
+        rows.reset();
+      }
+      if (!rows) std::ranges::fill(decoded, 255);  // white stands in for what cannot be read
+    }
+    (has_alpha ? premultiply : add_alpha)(decoded.data(), bytes.data(), pixels.x);
+    return bytes.data();
+  }
+
+ private:
+  void start_again() {
+    rows = FileRows::open(path);
+    if (rows && rows->size() != pixels) rows.reset();
+    next = 0;
+  }
+
+  const std::filesystem::path path;
+  std::unique_ptr<FileRows> rows;  // empty after a fault
+  const glm::ivec2 pixels;
+  std::vector<std::uint8_t> decoded;
+  std::vector<std::uint8_t> bytes;
+  int next = 0;  // the row that is to be decoded next
 };
 
 int big_endian(std::istream& in, int bytes) {
@@ -107,6 +152,12 @@ std::filesystem::path smallest_copy(std::span<const std::filesystem::path> copie
 }
 
 std::unique_ptr<Image> open_image(const std::filesystem::path& path) {
+  if (auto rows = FileRows::open(path))
+    return std::make_unique<StreamedFile>(path, std::move(rows));
+  return open_image_whole(path);
+}
+
+std::unique_ptr<Image> open_image_whole(const std::filesystem::path& path) {
   OwnedSurface surface{IMG_Load(path.c_str())};
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGB24 &&
       surface->format->format != SDL_PIXELFORMAT_RGBA32) {

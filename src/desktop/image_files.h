@@ -11,8 +11,11 @@
 
 namespace morvel {
 
-/// Null, with a line on the error output, when the file cannot be read.
+/// Null, with a line on the error output, when the file cannot be read. Rows are best asked for in
+/// order: a PNG or JPEG file is decoded a row at a time.
 std::unique_ptr<Image> open_image(const std::filesystem::path& path);
+/// The same, decoded whole by SDL_image, which reads every kind of image file.
+std::unique_ptr<Image> open_image_whole(const std::filesystem::path& path);
 
 /// The width and height that a PNG or JPEG file gives in its header, read without decoding it.
 /// Nothing when the file cannot be read or is neither.

@@ -1,6 +1,7 @@
 #include "desktop/music_stream.h"
 
 #include <cmath>
+#include <utility>
 
 namespace morvel {
 namespace {
@@ -26,12 +27,8 @@ MusicStream::~MusicStream() {
 }
 
 void MusicStream::play() {
-  if (current == Stopped) {
-    file.rewind();
-    for (const ALuint buffer : buffers) queue(buffer);
-  }
+  if (current == Stopped) from_start = true;
   current = Playing;
-  update();
 }
 
 void MusicStream::pause() {
@@ -56,6 +53,10 @@ void MusicStream::ramp_gain(double gain, int milliseconds) {
 
 void MusicStream::update() {
   if (current != Playing) return;
+  if (std::exchange(from_start, false)) {
+    file.rewind();
+    for (const ALuint buffer : buffers) queue(buffer);
+  }
   alSourcef(source, AL_GAIN, static_cast<ALfloat>(gain_now()));
   for (ALint played = property(source, AL_BUFFERS_PROCESSED); played > 0; --played) {
     ALuint buffer = 0;

@@ -20,7 +20,8 @@ class MusicStream {
   void stop();
   void ramp_gain(double gain, int milliseconds);
 
-  /// Many times a second.
+  /// Many times a second. A track that is played from its start begins at the next, between steps,
+  /// so that the step that asks for it does not wait while its first half second is decoded.
   void update();
 
  private:
@@ -33,6 +34,7 @@ class MusicStream {
   ALuint source = 0;
   std::array<ALuint, 4> buffers{};
   Audio::TrackState current = Audio::TrackState::Stopped;
+  bool from_start = false;  // the next update begins the track
 
   double ramp_from = 0;
   double ramp_to = 0;

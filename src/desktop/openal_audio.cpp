@@ -6,17 +6,23 @@
 
 namespace morvel {
 
-OpenAlAudio::OpenAlAudio(std::filesystem::path folder)
-    : folder(std::move(folder)), device(alcOpenDevice(nullptr)) {
+SoundDevice SoundDevice::open() {
   constexpr ALCint without_echoes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};  // which spares memory
-  if (device) context.reset(alcCreateContext(device.get(), without_echoes));
-  if (!context) return;
-  alcMakeContextCurrent(context.get());
+  SoundDevice opened{Owned<ALCdevice, alcCloseDevice>{alcOpenDevice(nullptr)}, {}};
+  if (opened.device) opened.context.reset(alcCreateContext(opened.device.get(), without_echoes));
+  return opened;
+}
+
+OpenAlAudio::OpenAlAudio(std::filesystem::path folder, SoundDevice opened)
+    : folder(std::move(folder)), sound(std::move(opened)) {
+  if (!sound.context) return;
+  // For every thread of the program.
+  alcMakeContextCurrent(sound.context.get());
   for (Voice& voice : voices) alGenSources(1, &voice.source);
 }
 
 OpenAlAudio::~OpenAlAudio() {
-  if (!context) return;
+  if (!sound.context) return;
   streams.clear();
   for (Voice& voice : voices) alDeleteSources(1, &voice.source);
   for (auto& [effect, buffer] : effects) alDeleteBuffers(1, &buffer);
@@ -25,7 +31,7 @@ OpenAlAudio::~OpenAlAudio() {
 
 void OpenAlAudio::play_effect(const Sound& effect, int priority) {
   // A dozen bridges that switch together would add up to one sound, twelve times as loud.
-  if (!context || !started_this_step.insert(&effect).second) return;
+  if (!sound.context || !started_this_step.insert(&effect).second) return;
   Voice* voice = free_voice(priority);
   if (!voice) return;
   *voice = {voice->source, &effect, priority};
@@ -46,7 +52,7 @@ Audio::TrackState OpenAlAudio::state_of(const Sound& track) const {
 }
 
 void OpenAlAudio::play_track(const Sound& track) {
-  if (context) stream_of(track).play();
+  if (sound.context) stream_of(track).play();
 }
 
 void OpenAlAudio::pause_track(const Sound& track) {

@@ -13,10 +13,19 @@
 
 namespace morvel {
 
+/// The system's sound device with a context for it, or nothing where there is none. Opening it
+/// takes a while, and may be done on any thread.
+struct SoundDevice {
+  static SoundDevice open();
+
+  Owned<ALCdevice, alcCloseDevice> device;
+  Owned<ALCcontext, alcDestroyContext> context;
+};
+
 /// Without a sound device it does nothing, and the game runs silent.
 class OpenAlAudio final : public Audio {
  public:
-  explicit OpenAlAudio(std::filesystem::path folder);
+  OpenAlAudio(std::filesystem::path folder, SoundDevice opened);
   ~OpenAlAudio() override;
 
   void play_effect(const Sound& effect, int priority) override;
@@ -43,8 +52,7 @@ class OpenAlAudio final : public Audio {
   MusicStream& stream_of(const Sound& track);
 
   std::filesystem::path folder;
-  Owned<ALCdevice, alcCloseDevice> device;
-  Owned<ALCcontext, alcDestroyContext> context;
+  SoundDevice sound;
   std::array<Voice, 16> voices;
   std::map<const Sound*, ALuint> effects;
   std::set<const Sound*> started_this_step;

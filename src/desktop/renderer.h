@@ -10,8 +10,8 @@ namespace morvel {
 /// Turns a draw list into pixels in the current OpenGL context.
 class Renderer {
  public:
-  Renderer(const std::filesystem::path& images, const Typefaces& typefaces)
-      : textures(images), flat(pipeline, textures, typefaces), scene(pipeline, textures) {}
+  Renderer(const std::filesystem::path& images, ImagesAhead& ahead, const Typefaces& typefaces)
+      : textures(images, ahead), flat(pipeline, textures, typefaces), scene(pipeline, textures) {}
 
   void draw(const DrawList& picture, Vec2 window);
   /// The pixels just drawn.

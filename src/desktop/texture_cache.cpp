@@ -8,6 +8,7 @@
 #endif
 
 #include "desktop/image_files.h"
+#include "desktop/images_ahead.h"
 
 namespace morvel {
 namespace {
@@ -15,12 +16,11 @@ namespace {
 constexpr int frames_kept = 60;
 constexpr int sheet_columns = 6;
 
-/// Left to itself the C library learns to put even images on the heap, where those that come and go
-/// leave holes of many megabytes. What a frame needs stays there, since fresh pages are slow.
-void keep_images_off_the_heap() {
+/// The pages that freed memory has left within the heap go back to the system. Images, and what the
+/// graphics driver needs while it first draws a screen, leave many such behind.
+void give_back_free_memory() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+  malloc_trim(0);
 #endif
 }
 
@@ -49,8 +49,21 @@ Rect uv_on_sheet(const Sprite& sprite, int frame) {
 
 }  // namespace
 
-TextureCache::TextureCache(std::filesystem::path folder) : folder(std::move(folder)) {
-  keep_images_off_the_heap();
+void keep_memory_compact() {
+#ifdef __GLIBC__
+  // Left to itself the C library learns to put even images on the heap, where those that come and
+  // go leave holes of many megabytes. What a frame needs stays there, since fresh pages are slow.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+  // Each thread would have a heap of its own, which keeps what that thread has freed for itself
+  // alone: one that has read images holds on to megabytes.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+TextureCache::TextureCache(std::filesystem::path folder, ImagesAhead& ahead)
+    : folder(std::move(folder)), ahead(ahead) {
+  keep_memory_compact();
   white_pixel.assign(Bitmap{{1, 1}});
 }
 
@@ -62,11 +75,16 @@ TextureCache::Cutout TextureCache::sprite(const Sprite& sprite, int frame, glm::
   entry->second.frames_unused = 0;
 
   if (is_new) {
-    if (sprite.kind == Sprite::Kind::Backdrop) drop_idle_sprites(0);  // it is a new screen
+    if (sprite.kind == Sprite::Kind::Backdrop) {  // it is a new screen
+      drop_idle_sprites(0);
+      new_screen = true;
+    }
     if (on_sheet) {
       load_sheet(texture, sprite, pixels);
+    } else if (std::optional<Bitmap> ready = ahead.take(sprite, frame, pixels)) {
+      texture.assign(std::move(*ready));
     } else {
-      texture.assign(ReducedImage{*open_frame(sprite, frame, pixels), pixels});
+      texture.assign(ReducedImage{*open_frame(folder, sprite, frame, pixels), pixels});
     }
   }
   return {texture, on_sheet ? uv_on_sheet(sprite, frame) : Rect{0, 0, 1, 1}};
@@ -87,12 +105,15 @@ const GlTexture& TextureCache::board(const Texture& texture, double window_heigh
 }
 
 void TextureCache::end_frame() {
+  ahead.forget();  // what the first picture has not taken is not wanted
   for (auto& [key, entry] : sprites) ++entry.frames_unused;
   drop_idle_sprites(frames_kept);
+  if (std::exchange(new_screen, false)) give_back_free_memory();
 }
 
-std::unique_ptr<Image> TextureCache::open_frame(const Sprite& sprite, int frame,
-                                                glm::ivec2 pixels) const {
+std::unique_ptr<Image> TextureCache::open_frame(const std::filesystem::path& folder,
+                                                const Sprite& sprite, int frame,
+                                                glm::ivec2 pixels) {
   const bool backdrop = sprite.kind == Sprite::Kind::Backdrop;
   const std::string name =
       std::string{sprite.file} + '_' + std::to_string(frame) + (backdrop ? ".jpg" : ".png");
@@ -103,11 +124,11 @@ std::unique_ptr<Image> TextureCache::open_frame(const Sprite& sprite, int frame,
 }
 
 void TextureCache::load_sheet(GlTexture& texture, const Sprite& sprite, glm::ivec2 pixels) const {
-  const glm::ivec2 size = glm::min(pixels, open_frame(sprite, 0, pixels)->size());
+  const glm::ivec2 size = glm::min(pixels, open_frame(folder, sprite, 0, pixels)->size());
   texture.make_room(size * sheet_size(sprite));
   // The spare places are filled too, because an enlarged frame takes in its neighbours' margins.
   for (int place = 0; place < sheet_columns * sheet_size(sprite).y; ++place) {
-    const auto image = open_frame(sprite, place % sprite.frames, size);
+    const auto image = open_frame(folder, sprite, place % sprite.frames, size);
     texture.paste(ReducedImage{*image, size}, size * place_on_sheet(place));
   }
 }

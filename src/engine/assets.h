@@ -27,6 +27,12 @@ struct Sprite {
   }
 };
 
+/// One frame of a sprite, as a screen shows it at its own size.
+struct SpriteFrame {
+  const Sprite* sprite;
+  int frame = 0;
+};
+
 /// The skin of a face in the 3D scene, stored as `images/board/<name>.png`.
 struct Texture {
   std::string_view name;
@@ -45,6 +51,8 @@ struct Font {
 
   constexpr Font scaled(double factor) const { return {face, size * factor}; }
   constexpr double line_height() const { return size * 1.25; }
+
+  friend constexpr bool operator==(Font, Font) = default;
 };
 
 /// For diagnostics.

@@ -20,6 +20,8 @@ struct DrawnSprite {
   Vec2 scale;
   double angle;
   Color tint;
+
+  friend bool operator==(const DrawnSprite&, const DrawnSprite&) = default;
 };
 
 /// One line of text.
@@ -28,6 +30,8 @@ struct DrawnText {
   Font font;
   Rect bounds;
   Color color;
+
+  friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
 enum class Blend {
@@ -40,6 +44,8 @@ struct DrawnShape {
   std::vector<Vec2> corners;
   Color color;
   Blend blend;
+
+  friend bool operator==(const DrawnShape&, const DrawnShape&) = default;
 };
 
 using FlatDrawing = std::variant<DrawnSprite, DrawnText, DrawnShape>;
@@ -58,12 +64,16 @@ struct Projection {
   double aspect = 1;
   double near_plane = 1;
   double far_plane = 1;
+
+  friend bool operator==(const Projection&, const Projection&) = default;
 };
 
 struct Lighting {
   Vec3 position;  // of the one white point light
   double range = 0;
   double ambient = 0;
+
+  friend bool operator==(const Lighting&, const Lighting&) = default;
 };
 
 /// A textured rectangle that faces along one axis, or the part of it that is not hidden.
@@ -76,6 +86,8 @@ struct Face {
   /// What is drawn of it: a convex quadrilateral in its plane, in the same turn as the corners. It
   /// wears its part of the texture, and takes the light as it would as part of the whole.
   std::array<Vec3, 4> shown;
+
+  friend bool operator==(const Face&, const Face&) = default;
 };
 
 /// One picture, from back to front.
@@ -90,6 +102,8 @@ struct DrawList {
   std::vector<Box> solids;
 
   std::vector<FlatDrawing> gui;
+
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace morvel

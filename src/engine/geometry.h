@@ -59,6 +59,8 @@ struct Rect {
     return {std::fmin(left, other.left), std::fmin(top, other.top), std::fmax(right, other.right),
             std::fmax(bottom, other.bottom)};
   }
+
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 inline double length(Vec2 v) { return std::hypot(v.x, v.y); }

@@ -4,6 +4,15 @@
 
 namespace morvel {
 
+/// What the main menu, the game's first screen, shows at the sprites' own size in a window of the
+/// design size. The platform reads them while it opens the window.
+inline constexpr SpriteFrame main_menu_images[] = {
+    {&sprites::MenuBackgrounds, 0},  {&sprites::menu_gametitle, 0},
+    {&sprites::menu_playgame, 0},    {&sprites::menu_playgame, 1},
+    {&sprites::menu_achievement, 0}, {&sprites::menu_achievement, 1},
+    {&sprites::menu_cube2, 0},       {&sprites::menu_cube2, 1},
+};
+
 /// A button of the main menu. It acts once, and not while the game is closing.
 class MainMenuButton : public IconButton {
  public:

@@ -108,7 +108,8 @@ TEST(RealWindow, WithMobileControlsTypesIntoTheStandInForTheOnScreenKeyboard) {
 }
 
 TEST(RealWindow, WithoutADisplayOrOpenGlSaysSoAndFails) {
-  const std::string game = "ASAN_OPTIONS=detect_leaks=0 '" +
+  // The sound device opens while the window does, and must not speak of a missing sound card.
+  const std::string game = "ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null '" +
                            (program_folder() / "morvel").string() + "' 2>&1; echo status $?";
   const struct {
     const char* lacking;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <numeric>
 
 #include "common/asset_names.h"
 #include "desktop/image_files.h"
@@ -40,6 +41,28 @@ TEST(Image, SpriteFilesHaveTheShapeThatTheyAreDrawnIn) {
         << sprite->file;
   }
   EXPECT_FALSE(open_image(MORVEL_SOURCE_DIR "/README.md"));
+}
+
+TEST(Image, FilesReadARowAtATimeGiveThePixelsThatSdlImageGivesInAnyOrder) {
+  const std::filesystem::path images = MORVEL_SOURCE_DIR "/assets/images";
+  for (const char* file : {"backdrops/theme_4.jpg", "small/backdrops/menu_0.jpg",
+                           "sprites/menu_gametitle_0.png", "board/floor.png", "icon.png"}) {
+    SCOPED_TRACE(file);
+    const auto streamed = open_image(images / file);
+    const auto whole = open_image_whole(images / file);
+    ASSERT_TRUE(streamed && whole);
+    ASSERT_EQ(streamed->size(), whole->size());
+    const int height = whole->size().y;
+    std::vector<int> rows(height);
+    std::iota(rows.begin(), rows.end(), 0);
+    rows.insert(rows.end(), {height / 2, height / 2, height / 3, 0});
+    int differ = 0;
+    for (const int y : rows) {
+      const std::uint8_t* row = streamed->row(y);
+      differ += !std::equal(row, row + whole->size().x * Image::channels, whole->row(y));
+    }
+    EXPECT_EQ(differ, 0);
+  }
 }
 
 // The game picks the smaller copy of an image by the size in its header.

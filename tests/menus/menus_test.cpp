@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/links.h"
+#include "menus/main_menu.h"
 #include "shell/extra_gui_control.h"
 #include "shell/menumanager.h"
 #include "shell/transitions.h"
@@ -30,6 +31,21 @@ TEST(MainMenu, TheCloseButtonFadesTheGameOutOnlyInFullScreen) {
   player.tap(player.place_of(sprites::menu_playgame));
   EXPECT_EQ(player.wait_until([&] { return !player.game.is_running(); }), 11);
   EXPECT_EQ(player.game.room(), Room::menuroom);
+}
+
+TEST(MainMenu, NamesTheImagesThatTheFirstPictureShowsAtTheirOwnSize) {
+  const Player player;
+  using Shown = std::pair<std::string_view, int>;  // the file and the frame
+  std::set<Shown> own_size;
+  for (const auto* drawings : {&player.game.picture().room, &player.game.picture().gui}) {
+    for (const FlatDrawing& drawing : *drawings) {
+      const auto* drawn = std::get_if<DrawnSprite>(&drawing);
+      if (drawn && drawn->scale == Vec2{1, 1}) own_size.insert({drawn->sprite->file, drawn->frame});
+    }
+  }
+  std::set<Shown> named;
+  for (const auto& [sprite, frame] : main_menu_images) named.insert({sprite->file, frame});
+  EXPECT_EQ(own_size, named);
 }
 
 TEST(Buttons, SinkUnderThePointerButKeepNoHoverAfterAFingerLifts) {

@@ -5,6 +5,10 @@
 
 #include <fstream>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "desktop/desktop.h"
 #include "desktop/image_files.h"
 #include "tools/level_source.h"
@@ -12,6 +16,37 @@
 namespace morvel {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+fs::path new_folder() {
+  std::string pattern = fs::temp_directory_path() / "morvel-XXXXXX";
+  return mkdtemp(pattern.data());
+}
+
+}  // namespace
+
+OwnDisplay::OwnDisplay() : folder(new_folder()), left_folder(fs::current_path()) {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver and the system's libraries keep memory to the end, which is not ours to
+  // free.
+  __lsan_disable();
+#endif
+  display = std::make_unique<VirtualDisplay>(folder, 1920, 1080);
+  setenv("DISPLAY", display->name().c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  fs::current_path(folder);
+}
+
+OwnDisplay::~OwnDisplay() {
+  fs::current_path(left_folder);
+  display.reset();
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_enable();
+#endif
+}
 
 std::string output_of(const std::string& command) {
   const Owned<FILE, pclose> pipe{popen(command.c_str(), "r")};
@@ -21,8 +56,7 @@ std::string output_of(const std::string& command) {
 }
 
 RealWindow::RealWindow(const Folder& files, bool sound_device) {
-  std::string pattern = fs::temp_directory_path() / "morvel-XXXXXX";
-  folder = mkdtemp(pattern.data());
+  folder = new_folder();
   for (const auto& [name, content] : files) std::ofstream{folder / name} << content;
 
   display = std::make_unique<VirtualDisplay>(folder, 1920, 1080);

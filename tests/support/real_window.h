@@ -15,6 +15,20 @@ namespace morvel {
 /// What a shell command prints.
 std::string output_of(const std::string& command);
 
+/// A display and an empty working directory of their own, for the real platform in this process,
+/// with a sound device that plays to nowhere. They last as long as this.
+class OwnDisplay {
+ public:
+  OwnDisplay();
+  OwnDisplay(const OwnDisplay&) = delete;
+  ~OwnDisplay();
+
+ private:
+  std::filesystem::path folder;
+  std::filesystem::path left_folder;
+  std::unique_ptr<VirtualDisplay> display;
+};
+
 /// The real program in a display and a working directory of its own, driven from outside.
 /// Whatever does not happen within a generous time throws `std::runtime_error`.
 class RealWindow {
