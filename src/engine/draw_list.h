@@ -55,6 +55,8 @@ using FlatDrawing = std::variant<DrawnSprite, DrawnText, DrawnShape>;
 struct Box {
   Vec3 low;
   Vec3 high;
+
+  friend bool operator==(const Box&, const Box&) = default;
 };
 
 struct Projection {

@@ -10,6 +10,7 @@
 #include "desktop/desktop.h"
 #include "desktop/gl_window.h"
 #include "desktop/image_files.h"
+#include "desktop/images_ahead.h"
 #include "desktop/renderer.h"
 #include "support/player.h"
 #include "support/virtual_display.h"
@@ -74,8 +75,9 @@ std::vector<Bitmap> photographs(const std::vector<DrawList>& scenes) {
     try {
       const GlWindow window{"Pictures", static_cast<int>(design_size.x),
                             static_cast<int>(design_size.y)};
-      Renderer renderer{program_folder() / "assets" / "images",
-                        Typefaces{program_folder() / "fonts"}};
+      const fs::path images = program_folder() / "assets" / "images";
+      ImagesAhead nothing_ahead{images, {}};
+      Renderer renderer{images, nothing_ahead, Typefaces{program_folder() / "fonts"}};
       for (std::size_t i = 0; i < scenes.size(); ++i) {
         renderer.draw(scenes[i], design_size);
         Bitmap image = Renderer::read_back(design_size);
